@@ -1,0 +1,55 @@
+// The application object: takes the framework's options out of the command
+// line and runs the event loop. gApplication is the one instance.
+#ifndef ROOT_TApplication
+#define ROOT_TApplication
+
+#include "TList.h"
+#include "TNamed.h"
+
+#include <vector>
+
+class TApplication : public TObject {
+public:
+   TApplication(const char *appClassName, Int_t *argc, char **argv, void *options = nullptr, Int_t numOptions = 0);
+   ~TApplication() override;
+
+   const char *ClassName() const override { return "TApplication"; }
+   const char *GetName() const override { return fAppName.Data(); }
+
+   // Recognised options are removed from the caller's argc/argv; existing
+   // directories and non-empty files given on the line are taken as input
+   // files and removed as well.
+   virtual void GetOptions(Int_t *argc, char **argv);
+
+   // Runs the event loop. With retrn false the process ends when the loop
+   // does; the loop returns at once in batch mode or without a window backend.
+   virtual void Run(Bool_t retrn = kFALSE);
+   virtual void Terminate(Int_t status = 0);
+   void SetReturnFromRun(Bool_t ret) { fReturnFromRun = ret; }
+   Bool_t ReturnFromRun() const { return fReturnFromRun; }
+
+   Int_t Argc() const { return (Int_t)fArgv.size(); }
+   char **Argv() const { return const_cast<char **>(fArgvPtrs.data()); }
+   char *Argv(Int_t index) const;
+   Bool_t NoLogOpt() const { return fNoLog; }
+   Bool_t NoLogoOpt() const { return fNoLogo; }
+   Bool_t QuitOpt() const { return fQuit; }
+   TList *InputFiles() const { return fFiles; }
+   const char *WorkingDirectory() const { return fWorkDir.Data(); }
+
+private:
+   TString fAppName;
+   std::vector<TString> fArgv;
+   std::vector<char *> fArgvPtrs;
+   Bool_t fReturnFromRun = kFALSE;
+   Bool_t fNoLog = kFALSE;
+   Bool_t fNoLogo = kFALSE;
+   Bool_t fQuit = kFALSE;
+   Int_t fExitStatus = 0;
+   TList *fFiles;
+   TString fWorkDir;
+};
+
+R__EXTERN TApplication *gApplication;
+
+#endif

@@ -1,0 +1,26 @@
+// Global diagnostics: "Error in <location>: message" on standard error.
+#ifndef ROOT_TError
+#define ROOT_TError
+
+#include "RtypesCore.h"
+#include <cstdarg>
+
+constexpr Int_t kUnset = -1;
+constexpr Int_t kPrint = 0;
+constexpr Int_t kInfo = 1000;
+constexpr Int_t kWarning = 2000;
+constexpr Int_t kError = 3000;
+constexpr Int_t kBreak = 4000;
+constexpr Int_t kSysError = 5000;
+constexpr Int_t kFatal = 6000;
+
+// Messages below this level are suppressed.
+R__EXTERN Int_t gErrorIgnoreLevel;
+
+void ErrorHandler(Int_t level, const char *location, const char *fmt, std::va_list va);
+void Info(const char *location, const char *msgfmt, ...);
+void Warning(const char *location, const char *msgfmt, ...);
+void Error(const char *location, const char *msgfmt, ...);
+void Fatal(const char *location, const char *msgfmt, ...);
+
+#endif

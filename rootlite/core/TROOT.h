@@ -1,0 +1,50 @@
+// The framework's root object: batch mode, the list of canvases and the
+// maker of the default canvas. Reached through gROOT.
+#ifndef ROOT_TROOT
+#define ROOT_TROOT
+
+#include "TList.h"
+#include "TNamed.h"
+
+class TVirtualPad;
+
+class TROOT : public TNamed {
+public:
+   TROOT();
+   ~TROOT() override = default;
+
+   const char *ClassName() const override { return "TROOT"; }
+
+   // Batch mode: no window is ever opened. Set by the application option
+   // -b, and from the start when no display is available.
+   Bool_t IsBatch() const { return fBatch; }
+   void SetBatch(Bool_t batch = kTRUE) { fBatch = batch; }
+
+   TList *GetListOfCanvases() const { return fCanvases; }
+   TObject *FindObject(const char *name) const override;
+   TObject *FindObject(const TObject *obj) const override { return fCanvases->FindObject(obj); }
+
+   // The graphics library registers how a default canvas is made.
+   static void SetMakeDefCanvas(VoidFuncPtr_t makecanvas);
+   VoidFuncPtr_t GetMakeDefCanvas() const;
+   void MakeDefCanvas() const;
+
+   TVirtualPad *GetSelectedPad() const { return fSelectPad; }
+   void SetSelectedPad(TVirtualPad *pad) { fSelectPad = pad; }
+
+   static Bool_t Initialized() { return kTRUE; }
+   const char *GetVersion() const { return "6.32/00-rootlite"; }
+
+private:
+   Bool_t fBatch = kFALSE;
+   TList *fCanvases;
+   TVirtualPad *fSelectPad = nullptr;
+};
+
+namespace ROOT {
+TROOT *GetROOT();
+}
+
+#define gROOT (ROOT::GetROOT())
+
+#endif

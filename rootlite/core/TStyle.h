@@ -1,0 +1,93 @@
+// Graphics style: the defaults that new objects and pads take. gStyle is
+// the style in force, ROOT's "Modern" style at start-up.
+#ifndef ROOT_TStyle
+#define ROOT_TStyle
+
+#include "TAttFill.h"
+#include "TAttLine.h"
+#include "TAttMarker.h"
+#include "TAttText.h"
+#include "TNamed.h"
+
+class TStyle : public TNamed, public TAttLine, public TAttFill, public TAttMarker, public TAttText {
+public:
+   TStyle(const char *name = "Modern", const char *title = "Modern Style");
+   ~TStyle() override = default;
+
+   const char *ClassName() const override { return "TStyle"; }
+
+   // Histograms
+   Color_t GetHistLineColor() const { return fHistLineColor; }
+   Style_t GetHistLineStyle() const { return fHistLineStyle; }
+   Width_t GetHistLineWidth() const { return fHistLineWidth; }
+   Color_t GetHistFillColor() const { return fHistFillColor; }
+   Style_t GetHistFillStyle() const { return fHistFillStyle; }
+   Float_t GetHistTopMargin() const { return fHistTopMargin; }
+   void SetHistLineColor(Color_t c = 1) { fHistLineColor = c; }
+   void SetHistLineStyle(Style_t s = 0) { fHistLineStyle = s; }
+   void SetHistLineWidth(Width_t w = 1) { fHistLineWidth = w; }
+   void SetHistFillColor(Color_t c = 1) { fHistFillColor = c; }
+   void SetHistFillStyle(Style_t s = 0) { fHistFillStyle = s; }
+
+   // Functions
+   Color_t GetFuncColor() const { return fFuncColor; }
+   Style_t GetFuncStyle() const { return fFuncStyle; }
+   Width_t GetFuncWidth() const { return fFuncWidth; }
+   void SetFuncColor(Color_t c = 1) { fFuncColor = c; }
+   void SetFuncStyle(Style_t s = 1) { fFuncStyle = s; }
+   void SetFuncWidth(Width_t w = 4) { fFuncWidth = w; }
+
+   // Statistics and title boxes
+   Int_t GetOptStat() const { return fOptStat; }
+   Int_t GetOptTitle() const { return fOptTitle; }
+   void SetOptStat(Int_t stat = 1) { fOptStat = stat; }
+   void SetOptTitle(Int_t tit = 1) { fOptTitle = tit; }
+
+   // Canvases and pads
+   Color_t GetCanvasColor() const { return fCanvasColor; }
+   Color_t GetPadColor() const { return fPadColor; }
+   Color_t GetFrameFillColor() const { return fFrameFillColor; }
+   Int_t GetCanvasDefH() const { return fCanvasDefH; }
+   Int_t GetCanvasDefW() const { return fCanvasDefW; }
+   Int_t GetCanvasDefX() const { return fCanvasDefX; }
+   Int_t GetCanvasDefY() const { return fCanvasDefY; }
+   Float_t GetPadBottomMargin() const { return fPadBottomMargin; }
+   Float_t GetPadTopMargin() const { return fPadTopMargin; }
+   Float_t GetPadLeftMargin() const { return fPadLeftMargin; }
+   Float_t GetPadRightMargin() const { return fPadRightMargin; }
+   void SetCanvasColor(Color_t color = 19) { fCanvasColor = color; }
+   void SetPadColor(Color_t color = 19) { fPadColor = color; }
+   void SetFrameFillColor(Color_t color = 1) { fFrameFillColor = color; }
+   void SetPadBottomMargin(Float_t margin = 0.1) { fPadBottomMargin = margin; }
+   void SetPadTopMargin(Float_t margin = 0.1) { fPadTopMargin = margin; }
+   void SetPadLeftMargin(Float_t margin = 0.1) { fPadLeftMargin = margin; }
+   void SetPadRightMargin(Float_t margin = 0.1) { fPadRightMargin = margin; }
+
+private:
+   Color_t fHistLineColor = 602;
+   Style_t fHistLineStyle = 1;
+   Width_t fHistLineWidth = 1;
+   Color_t fHistFillColor = 0;
+   Style_t fHistFillStyle = 1001;
+   Float_t fHistTopMargin = 0.05f;
+   Color_t fFuncColor = 2;
+   Style_t fFuncStyle = 1;
+   Width_t fFuncWidth = 2;
+   Int_t fOptStat = 1111;
+   Int_t fOptTitle = 1;
+   Color_t fCanvasColor = 0;
+   Color_t fPadColor = 0;
+   Color_t fFrameFillColor = 0;
+   Int_t fCanvasDefH = 500;
+   Int_t fCanvasDefW = 700;
+   Int_t fCanvasDefX = 10;
+   Int_t fCanvasDefY = 10;
+   Float_t fPadBottomMargin = 0.1f;
+   Float_t fPadTopMargin = 0.1f;
+   Float_t fPadLeftMargin = 0.1f;
+   Float_t fPadRightMargin = 0.1f;
+};
+
+R__EXTERN TStyle *gStyle;
+
+#endif

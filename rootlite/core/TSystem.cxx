@@ -1,0 +1,131 @@
+#include "TSystem.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+TSystem gUnixSystem;
+}
+
+TSystem *gSystem = &gUnixSystem;
+
+TSystem::TSystem(const char *name, const char *title) : TNamed(name, title) {}
+
+const char *TSystem::Getenv(const char *env) { return env ? std::getenv(env) : nullptr; }
+
+void TSystem::Setenv(const char *name, const char *value)
+{
+   if (name) ::setenv(name, value ? value : "", 1);
+}
+
+void TSystem::Unsetenv(const char *name)
+{
+   if (name) ::unsetenv(name);
+}
+
+void *TSystem::OpenDirectory(const char *name)
+{
+   struct stat finfo;
+   if (!name || ::stat(name, &finfo) < 0 || !S_ISDIR(finfo.st_mode)) return nullptr;
+   return ::opendir(name);
+}
+
+void TSystem::FreeDirectory(void *dirp)
+{
+   if (dirp) ::closedir(static_cast<DIR *>(dirp));
+}
+
+const char *TSystem::GetDirEntry(void *dirp)
+{
+   if (!dirp) return nullptr;
+   struct dirent *dp = ::readdir(static_cast<DIR *>(dirp));
+   return dp ? dp->d_name : nullptr;
+}
+
+int TSystem::MakeDirectory(const char *name) { return ::mkdir(name, 0755); }
+
+int TSystem::mkdir(const char *name, Bool_t recursive)
+{
+   if (!recursive) return MakeDirectory(name);
+   TString path(name);
+   for (Ssiz_t i = 1; i <= path.Length(); ++i) {
+      if (i == path.Length() || path[i] == '/') {
+         TString part = path(0, i);
+         if (AccessPathName(part) && MakeDirectory(part) != 0) return -1;
+      }
+   }
+   return 0;
+}
+
+const char *TSystem::WorkingDirectory()
+{
+   char buf[4096];
+   if (!::getcwd(buf, sizeof(buf))) return nullptr;
+   fWdpath = buf;
+   return fWdpath.Data();
+}
+
+Bool_t TSystem::ChangeDirectory(const char *path) { return path && ::chdir(path) == 0; }
+
+Bool_t TSystem::AccessPathName(const char *path, EAccessMode mode)
+{
+   return !path || ::access(path, mode) != 0;
+}
+
+int TSystem::Unlink(const char *name) { return name ? ::unlink(name) : -1; }
+
+const char *TSystem::BaseName(const char *pathname)
+{
+   if (!pathname) return nullptr;
+   TString p(pathname);
+   while (p.Length() > 1 && p.EndsWith("/")) p.Chop();
+   Ssiz_t slash = p.Last('/');
+   fBaseName = slash == kNPOS || p == "/" ? p : TString(p(slash + 1, p.Length()));
+   return fBaseName.Data();
+}
+
+TString TSystem::GetDirName(const char *pathname)
+{
+   TString p(pathname ? pathname : "");
+   Ssiz_t slash = p.Last('/');
+   if (slash == kNPOS) return ".";
+   if (slash == 0) return "/";
+   return p(0, slash);
+}
+
+char *TSystem::ConcatFileName(const char *dir, const char *name)
+{
+   TString path = dir && *dir ? TString(dir) + "/" + name : TString(name);
+   char *out = new char[path.Length() + 1];
+   std::strcpy(out, path.Data());
+   return out;
+}
+
+Bool_t TSystem::IsAbsoluteFileName(const char *dir) { return dir && dir[0] == '/'; }
+
+Int_t TSystem::GetPid() { return ::getpid(); }
+
+void TSystem::Sleep(UInt_t milliSec) { std::this_thread::sleep_for(std::chrono::milliseconds(milliSec)); }
+
+void TSystem::Exit(int code, Bool_t mode)
+{
+   if (mode) std::exit(code);
+   std::_Exit(code);
+}
+
+Bool_t TSystem::ProcessEvents() { return kFALSE; }
+
+void TSystem::Run()
+{
+   fDone = kFALSE;
+   while (!fDone && DispatchOneEvent()) {
+   }
+}
+
+Bool_t TSystem::DispatchOneEvent(Bool_t) { return kFALSE; }

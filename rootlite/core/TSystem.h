@@ -1,0 +1,62 @@
+// Access to the operating system: environment, directories, files, the
+// event loop. gSystem is the one instance.
+#ifndef ROOT_TSystem
+#define ROOT_TSystem
+
+#include "TNamed.h"
+
+enum EAccessMode { kFileExists = 0, kExecutePermission = 1, kWritePermission = 2, kReadPermission = 4 };
+
+class TSystem : public TNamed {
+public:
+   TSystem(const char *name = "Unix", const char *title = "Unix System");
+   ~TSystem() override = default;
+
+   const char *ClassName() const override { return "TSystem"; }
+
+   // Environment
+   virtual const char *Getenv(const char *env);
+   virtual void Setenv(const char *name, const char *value);
+   virtual void Unsetenv(const char *name);
+
+   // Directories: OpenDirectory is null unless the path is a directory;
+   // GetDirEntry gives the names in file-system order, "." and ".." included,
+   // and null at the end.
+   virtual void *OpenDirectory(const char *name);
+   virtual void FreeDirectory(void *dirp);
+   virtual const char *GetDirEntry(void *dirp);
+   virtual int MakeDirectory(const char *name);
+   virtual int mkdir(const char *name, Bool_t recursive = kFALSE);
+   virtual const char *WorkingDirectory();
+   virtual Bool_t ChangeDirectory(const char *path);
+
+   // Files: AccessPathName is kTRUE when the path can NOT be accessed.
+   virtual Bool_t AccessPathName(const char *path, EAccessMode mode = kFileExists);
+   virtual int Unlink(const char *name);
+   virtual const char *BaseName(const char *pathname);
+   virtual TString GetDirName(const char *pathname);
+   virtual char *ConcatFileName(const char *dir, const char *name);
+   virtual Bool_t IsAbsoluteFileName(const char *dir);
+
+   // Process and event loop
+   virtual Int_t GetPid();
+   virtual void Sleep(UInt_t milliSec);
+   virtual void Exit(int code, Bool_t mode = kTRUE);
+   virtual Bool_t ProcessEvents();
+   // Runs the event loop until ExitLoop; returns at once when no event
+   // source (a window backend) is installed.
+   virtual void Run();
+   virtual void ExitLoop() { fDone = kTRUE; }
+   virtual Bool_t DispatchOneEvent(Bool_t pendingOnly = kFALSE);
+
+protected:
+   Bool_t fDone = kFALSE;
+
+private:
+   TString fWdpath;
+   TString fBaseName;
+};
+
+R__EXTERN TSystem *gSystem;
+
+#endif
