@@ -1,0 +1,302 @@
+// The generator program and the profile libraries shipped in data/.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSlabs = 50;
+
+struct Profile {
+   std::string fName;
+   std::string fText;
+   std::vector<double> fDepth, fDeposit, fEBR;
+
+   int MaxSlab() const { return int(std::max_element(fDeposit.begin(), fDeposit.end()) - fDeposit.begin()); }
+   int BioMaxSlab() const
+   {
+      int best = 0;
+      for (int i = 1; i < int(fDeposit.size()); ++i)
+         if (fDeposit[i] * fEBR[i] > fDeposit[best] * fEBR[best])
+            best = i;
+      return best;
+   }
+   double PeakDepth() const { return 2.0 * MaxSlab() + 1.0; }
+};
+
+std::string ReadText(const fs::path &file)
+{
+   std::ifstream in(file, std::ios::binary);
+   std::ostringstream text;
+   text << in.rdbuf();
+   return text.str();
+}
+
+// Every regular file of a directory, name to content.
+std::map<std::string, std::string> ReadTree(const fs::path &dir)
+{
+   std::map<std::string, std::string> files;
+   if (fs::is_directory(dir))
+      for (const fs::directory_entry &entry : fs::directory_iterator(dir))
+         if (entry.is_regular_file())
+            files[entry.path().filename().string()] = ReadText(entry.path());
+   return files;
+}
+
+fs::path DataDir()
+{
+   const char *source = std::getenv("WORM_TPS_SOURCE_DIR");
+   return fs::path(source ? source : ".") / "data";
+}
+
+// The ".txt" files of one shipped library, ordered by the depth of their maximum.
+std::vector<Profile> Library(const char *projectile)
+{
+   std::vector<Profile> profiles;
+   for (const auto &[name, text] : ReadTree(DataDir() / projectile)) {
+      if (name.size() < 4 || name.substr(name.size() - 4) != ".txt")
+         continue;
+      Profile profile;
+      profile.fName = name;
+      profile.fText = text;
+      std::istringstream in(text);
+      double depth, deposit, ebr;
+      while (in >> depth >> deposit >> ebr) {
+         profile.fDepth.push_back(depth);
+         profile.fDeposit.push_back(deposit);
+         profile.fEBR.push_back(ebr);
+      }
+      profiles.push_back(profile);
+   }
+   std::sort(profiles.begin(), profiles.end(),
+             [](const Profile &a, const Profile &b) { return a.MaxSlab() < b.MaxSlab(); });
+   return profiles;
+}
+
+int RunProfilegen(const std::string &arguments)
+{
+   const std::string command = std::string("'") + PROFILEGEN_EXE + "' " + arguments + " >/dev/null 2>&1";
+   const int status = std::system(command.c_str());
+   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Quoted(const fs::path &path)
+{
+   return "'" + path.string() + "'";
+}
+
+class TempDir {
+public:
+   TempDir()
+   {
+      std::string pattern = (fs::temp_directory_path() / "profilegen-XXXXXX").string();
+      if (mkdtemp(pattern.data()))
+         fPath = pattern;
+   }
+   ~TempDir()
+   {
+      std::error_code ec;
+      if (!fPath.empty())
+         fs::remove_all(fPath, ec);
+   }
+   const fs::path &Path() const { return fPath; }
+
+private:
+   fs::path fPath;
+};
+
+// Depth centres 5, 7, ..., 85 mm: the slabs every particle library covers.
+std::set<double> CoveredDepths()
+{
+   std::set<double> depths;
+   for (double d = 5; d <= 85; d += 2)
+      depths.insert(d);
+   return depths;
+}
+
+void ExpectDistinctPeaksCoveringTheRange(const std::vector<Profile> &profiles)
+{
+   EXPECT_GE(profiles.size(), 38u);
+   EXPECT_LE(profiles.size(), 45u);
+   std::set<double> peaks;
+   for (const Profile &p : profiles) {
+      EXPECT_EQ(p.BioMaxSlab(), p.MaxSlab()) << p.fName;
+      EXPECT_TRUE(peaks.insert(p.PeakDepth()).second) << p.fName << " shares its peak slab";
+   }
+   EXPECT_EQ(peaks, CoveredDepths());
+}
+
+} // namespace
+
+class Generator : public ::testing::Test {
+protected:
+   static void SetUpTestSuite()
+   {
+      fOut = new TempDir;
+      fStatus = RunProfilegen(Quoted(fOut->Path()));
+   }
+   static void TearDownTestSuite() { delete fOut; }
+
+   static TempDir *fOut;
+   static int fStatus;
+};
+
+TempDir *Generator::fOut = nullptr;
+int Generator::fStatus = -1;
+
+TEST_F(Generator, RegeneratesTheShippedLibrariesByteForByte)
+{
+   ASSERT_EQ(fStatus, 0);
+   for (const char *projectile : {"Proton", "C12", "X"}) {
+      const auto generated = ReadTree(fOut->Path() / projectile);
+      const auto shipped = ReadTree(DataDir() / projectile);
+      ASSERT_FALSE(generated.empty()) << projectile;
+      std::set<std::string> generatedNames, shippedNames;
+      for (const auto &file : generated)
+         generatedNames.insert(file.first);
+      for (const auto &file : shipped)
+         shippedNames.insert(file.first);
+      ASSERT_EQ(generatedNames, shippedNames) << projectile;
+      for (const auto &[name, text] : generated)
+         EXPECT_TRUE(text == shipped.at(name)) << projectile << "/" << name << " differs";
+   }
+}
+
+TEST_F(Generator, SecondRunIntoTheSameDirectoryChangesNothing)
+{
+   ASSERT_EQ(fStatus, 0);
+   const auto before = ReadTree(fOut->Path() / "C12");
+   EXPECT_EQ(RunProfilegen(Quoted(fOut->Path())), 0);
+   EXPECT_EQ(ReadTree(fOut->Path() / "C12"), before);
+}
+
+TEST(GeneratorCommandLine, BadArgumentsGiveTheUsageStatus)
+{
+   EXPECT_EQ(RunProfilegen(""), 2);
+   EXPECT_EQ(RunProfilegen("''"), 2);
+   EXPECT_EQ(RunProfilegen("a b"), 2);
+}
+
+TEST(GeneratorCommandLine, StrayProfileFileFailsTheRun)
+{
+   TempDir out;
+   fs::create_directories(out.Path() / "Proton");
+   std::ofstream(out.Path() / "Proton" / "Proton_old.txt") << "1.0 1.0 1.0\n";
+   std::ofstream(out.Path() / "Proton" / "notes.md") << "not a profile\n";
+   EXPECT_EQ(RunProfilegen(Quoted(out.Path())), 1);
+}
+
+TEST(GeneratorCommandLine, UnwritableOutputFailsTheRun)
+{
+   TempDir out;
+   std::ofstream(out.Path() / "file") << "x";
+   EXPECT_EQ(RunProfilegen(Quoted(out.Path() / "file")), 1);
+}
+
+TEST(ShippedLibraries, EveryFileIsFiftyTerminatedLinesAtTheSlabCentres)
+{
+   for (const char *projectile : {"Proton", "C12", "X"}) {
+      const std::vector<Profile> profiles = Library(projectile);
+      ASSERT_FALSE(profiles.empty()) << projectile;
+      for (const Profile &p : profiles) {
+         EXPECT_EQ(p.fName.rfind(std::string(projectile) + "_", 0), 0u) << p.fName;
+         ASSERT_EQ(p.fDepth.size(), size_t(kSlabs)) << p.fName;
+         EXPECT_EQ(std::count(p.fText.begin(), p.fText.end(), '\n'), kSlabs) << p.fName;
+         EXPECT_EQ(p.fText.back(), '\n') << p.fName;
+         for (int i = 0; i < kSlabs; ++i) {
+            EXPECT_EQ(p.fDepth[i], 2.0 * i + 1.0) << p.fName;
+            EXPECT_GE(p.fDeposit[i], 0.0) << p.fName;
+         }
+      }
+   }
+}
+
+TEST(ShippedLibraries, ProtonPeaksFillTheirOwnSlabs)
+{
+   const std::vector<Profile> protons = Library("Proton");
+   ExpectDistinctPeaksCoveringTheRange(protons);
+   for (const Profile &p : protons) {
+      const int k = p.MaxSlab();
+      EXPECT_EQ(p.fName.substr(p.fName.size() - 7), "MeV.txt");
+      if (p.PeakDepth() >= 20) {
+         EXPECT_NEAR(p.fEBR[0], 1.11, 0.04) << p.fName;
+      }
+      // Rising towards the distal edge.
+      EXPECT_LT(p.fEBR[0] + 0.2, p.fEBR[k]) << p.fName;
+      EXPECT_LT(p.fEBR[k], p.fEBR[k + 1]) << p.fName;
+      for (int i = 1; i <= k + 1; ++i)
+         EXPECT_GE(p.fEBR[i], p.fEBR[i - 1]) << p.fName << " slab " << i;
+      // Nothing beyond the range but straggling.
+      if (k + 6 < kSlabs) {
+         EXPECT_EQ(p.fDeposit[k + 6], 0.0) << p.fName;
+      }
+   }
+   EXPECT_EQ(protons.front().fName, "Proton_24.11MeV.txt");
+   EXPECT_EQ(protons.back().fName, "Proton_107.29MeV.txt");
+}
+
+TEST(ShippedLibraries, CarbonPeaksAreSharpWithAFragmentTail)
+{
+   const std::vector<Profile> carbons = Library("C12");
+   ExpectDistinctPeaksCoveringTheRange(carbons);
+   double previousTail = 0;
+   for (const Profile &p : carbons) {
+      const int k = p.MaxSlab();
+      EXPECT_EQ(p.fName.substr(p.fName.size() - 8), "MeVu.txt");
+      if (p.PeakDepth() >= 40) {
+         EXPECT_GT(p.fDeposit[k], 3.5 * p.fDeposit[0]) << p.fName;
+         EXPECT_GE(p.fEBR[0], 1.2) << p.fName;
+         EXPECT_LE(p.fEBR[0], 1.5) << p.fName;
+      }
+      EXPECT_NEAR(p.fEBR[k], 2.85, 0.3) << p.fName;
+      // Fragments: a tail beyond the peak that decays with depth and grows
+      // with the depth of the peak, since more ions have broken up.
+      const double tail = p.fDeposit[k + 2] / p.fDeposit[k];
+      EXPECT_GT(tail, previousTail) << p.fName;
+      previousTail = tail;
+      for (int i = k + 3; i < kSlabs; ++i)
+         EXPECT_LT(p.fDeposit[i], p.fDeposit[i - 1]) << p.fName << " slab " << i;
+      EXPECT_LT(p.fEBR[k + 2], 1.3) << p.fName;
+   }
+   EXPECT_GT(previousTail, 0.03);
+   EXPECT_LT(previousTail, 0.06);
+   EXPECT_EQ(carbons.back().fName, "C12_200.13MeVu.txt");
+}
+
+TEST(ShippedLibraries, XRayBuildUpAndAttenuation)
+{
+   const struct {
+      const char *name;
+      double dmax;
+   } beams[] = {{"X_06MV.txt", 15}, {"X_10MV.txt", 24}, {"X_15MV.txt", 29}, {"X_Co60.txt", 5}};
+   std::map<std::string, Profile> byName;
+   for (const Profile &p : Library("X"))
+      byName[p.fName] = p;
+   ASSERT_EQ(byName.size(), std::size(beams));
+   std::set<int> slabs;
+   for (const auto &beam : beams) {
+      ASSERT_TRUE(byName.count(beam.name)) << beam.name;
+      const Profile &p = byName[beam.name];
+      EXPECT_LE(std::abs(p.PeakDepth() - beam.dmax), 1.0) << beam.name;
+      // The planner adds each profile's depth mirror: all must stay apart.
+      EXPECT_TRUE(slabs.insert(p.MaxSlab()).second) << beam.name;
+      EXPECT_TRUE(slabs.insert(kSlabs - 1 - p.MaxSlab()).second) << beam.name;
+      for (double ebr : p.fEBR)
+         EXPECT_EQ(ebr, 1.0);
+      EXPECT_LT(p.fDeposit[0], p.fDeposit[p.MaxSlab()]);
+   }
+   const Profile &sixMV = byName["X_06MV.txt"];
+   EXPECT_NEAR(sixMV.fDeposit[kSlabs - 1] / sixMV.fDeposit[sixMV.MaxSlab()], 0.67, 0.01);
+}
