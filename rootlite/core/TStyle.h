@@ -22,7 +22,7 @@ public:
    Width_t GetHistLineWidth() const { return fHistLineWidth; }
    Color_t GetHistFillColor() const { return fHistFillColor; }
    Style_t GetHistFillStyle() const { return fHistFillStyle; }
-   Float_t GetHistTopMargin() const { return fHistTopMargin; }
+   Double_t GetHistTopMargin() const { return fHistTopMargin; }
    void SetHistLineColor(Color_t c = 1) { fHistLineColor = c; }
    void SetHistLineStyle(Style_t s = 0) { fHistLineStyle = s; }
    void SetHistLineWidth(Width_t w = 1) { fHistLineWidth = w; }
@@ -69,7 +69,7 @@ private:
    Width_t fHistLineWidth = 1;
    Color_t fHistFillColor = 0;
    Style_t fHistFillStyle = 1001;
-   Float_t fHistTopMargin = 0.05f;
+   Double_t fHistTopMargin = 0.05;
    Color_t fFuncColor = 2;
    Style_t fFuncStyle = 1;
    Width_t fFuncWidth = 2;
