@@ -5,13 +5,14 @@
 
 #include "TAttFill.h"
 #include "TAttLine.h"
+#include "TAttPad.h"
 #include "TObject.h"
 #include "TQObject.h"
 
 class TCanvas;
 class TList;
 
-class TVirtualPad : public TObject, public TAttLine, public TAttFill, public TQObject {
+class TVirtualPad : public TObject, public TAttLine, public TAttFill, public TAttPad, public TQObject {
 public:
    TVirtualPad() = default;
    ~TVirtualPad() override;
@@ -35,6 +36,63 @@ public:
    virtual Int_t GetNumber() const = 0;
    virtual Bool_t IsEditable() const = 0;
    virtual void SetEditable(Bool_t mode = kTRUE) = 0;
+
+   // Primitives, with the draw option stored alongside.
+   virtual void Add(TObject *obj, Option_t *opt = "", Bool_t modified = kTRUE) = 0;
+   virtual TObject *Remove(TObject *obj, Bool_t modified = kTRUE) = 0;
+   virtual void SetName(const char *name) = 0;
+   virtual void SetTitle(const char *title = "") = 0;
+
+   // Position in the mother pad and in the canvas, in NDC; size in pixels.
+   virtual Double_t GetXlowNDC() const = 0;
+   virtual Double_t GetYlowNDC() const = 0;
+   virtual Double_t GetWNDC() const = 0;
+   virtual Double_t GetHNDC() const = 0;
+   virtual Double_t GetAbsXlowNDC() const = 0;
+   virtual Double_t GetAbsYlowNDC() const = 0;
+   virtual Double_t GetAbsWNDC() const = 0;
+   virtual Double_t GetAbsHNDC() const = 0;
+   virtual void GetPadPar(Double_t &xlow, Double_t &ylow, Double_t &xup, Double_t &yup) = 0;
+   virtual void SetPad(Double_t xlow, Double_t ylow, Double_t xup, Double_t yup) = 0;
+   virtual UInt_t GetWw() const = 0;
+   virtual UInt_t GetWh() const = 0;
+   virtual Bool_t IsBatch() const = 0;
+
+   // User coordinates: the pad's range and the part of it the axes span.
+   virtual void Range(Double_t x1, Double_t y1, Double_t x2, Double_t y2) = 0;
+   virtual void GetRange(Double_t &x1, Double_t &y1, Double_t &x2, Double_t &y2) = 0;
+   virtual void RangeAxis(Double_t xmin, Double_t ymin, Double_t xmax, Double_t ymax) = 0;
+   virtual void GetRangeAxis(Double_t &xmin, Double_t &ymin, Double_t &xmax, Double_t &ymax) = 0;
+   virtual Double_t GetX1() const = 0;
+   virtual Double_t GetX2() const = 0;
+   virtual Double_t GetY1() const = 0;
+   virtual Double_t GetY2() const = 0;
+   virtual Double_t GetUxmin() const = 0;
+   virtual Double_t GetUxmax() const = 0;
+   virtual Double_t GetUymin() const = 0;
+   virtual Double_t GetUymax() const = 0;
+
+   // Scales, grid, ticks and border.
+   virtual Int_t GetLogx() const = 0;
+   virtual Int_t GetLogy() const = 0;
+   virtual Int_t GetLogz() const = 0;
+   virtual void SetLogx(Int_t value = 1) = 0;
+   virtual void SetLogy(Int_t value = 1) = 0;
+   virtual void SetLogz(Int_t value = 1) = 0;
+   virtual Bool_t GetGridx() const = 0;
+   virtual Bool_t GetGridy() const = 0;
+   virtual void SetGrid(Int_t valuex = 1, Int_t valuey = 1) = 0;
+   virtual void SetGridx(Int_t value = 1) = 0;
+   virtual void SetGridy(Int_t value = 1) = 0;
+   virtual Int_t GetTickx() const = 0;
+   virtual Int_t GetTicky() const = 0;
+   virtual void SetTicks(Int_t valuex = 1, Int_t valuey = 1) = 0;
+   virtual void SetTickx(Int_t value = 1) = 0;
+   virtual void SetTicky(Int_t value = 1) = 0;
+   virtual Short_t GetBorderMode() const = 0;
+   virtual Short_t GetBorderSize() const = 0;
+   virtual void SetBorderMode(Short_t bordermode) = 0;
+   virtual void SetBorderSize(Short_t bordersize) = 0;
 
    // The current pad.
    static TVirtualPad *&Pad();
