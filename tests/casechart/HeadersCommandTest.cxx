@@ -1,0 +1,130 @@
+// End-to-end runs of "casechart --headers DIR".
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "ResultFixture.h"
+
+namespace {
+
+struct CommandRun {
+   int fStatus = -1;
+   std::string fOut;
+   std::string fErr;
+};
+
+/// Runs casechart with `args`, in the working directory `cwd` when given.
+CommandRun Casechart(const std::string& args, const std::string& cwd = "")
+{
+   TempResultDir scratch;
+   std::string errFile = scratch.File("stderr");
+   std::string command = std::string(CASECHART_BIN) + " " + args + " 2>'" + errFile + "'";
+   if (!cwd.empty())
+      command = "cd '" + cwd + "' && " + command;
+   CommandRun run;
+   FILE* pipe = popen(command.c_str(), "r");
+   if (!pipe)
+      return run;
+   char buffer[4096];
+   size_t n;
+   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+      run.fOut.append(buffer, n);
+   int status = pclose(pipe);
+   run.fStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+   std::ifstream err(errFile);
+   std::stringstream text;
+   text << err.rdbuf();
+   run.fErr = text.str();
+   return run;
+}
+
+/// Record handles are addresses: they differ from run to run.
+std::string MaskHandles(const std::string& text)
+{
+   return std::regex_replace(text, std::regex("0x[0-9a-f]+"), "HANDLE");
+}
+
+} // namespace
+
+TEST(CasechartHeaders, ListsEveryCategoryWithItsDates)
+{
+   TempResultDir worm;
+   worm.Write("result-evt00001.txt", ResultHeader("EXAMEN_SANTE", "0") + "`-- Data : Sante : GRADE_0\n");
+   worm.Write("result-evt00002.txt", ResultHeader("EXAMEN_SANTE", "14.5") + "`-- Data : Sante : GRADE_2\n");
+   worm.Write("result-evt00003.txt",
+              ResultHeader("CT_IMAGE", "1") + "`-- Data : Profondeur : 1 -> 100\nProfondeur : 3 -> 900\n");
+   worm.Write("result-evt00004.txt", ResultHeader("CONTOURAGE", "2") +
+                                        "`-- Data : Contourage\nxMin = 12.5, xMax = 18 ==> Organe : TUMEUR\n");
+   worm.Write("result-evt00005.txt", ResultHeader("PLANIFICATION_TRAITEMENT", "3") +
+                                        "`-- Data : Planification\n"
+                                        "Machine             : Irradiateur Proton\n"
+                                        "Fichier d'irradiation : DoseEBR-IRRAD_P.txt\n");
+   worm.Write("DoseEBR-IRRAD_P.txt", "1 0.5 1.1\n3 0.75 1.2\n");
+   worm.Write("result-evt00006.txt", ResultHeader("CHOIX_PROTOCOLE", "4") +
+                                        "`-- Data : Protocole\n"
+                                        "Machine             : Irradiateur Proton\n"
+                                        "Dose a la tumeur : 45 Gy\n"
+                                        "Nombre de fractions : 5\n"
+                                        "Delai inter fractions : 24 h\n");
+   worm.Write("notes.txt", "not a result\n");
+
+   CommandRun run = Casechart("--headers '" + worm.Path() + "'");
+   EXPECT_EQ(run.fStatus, 0);
+   EXPECT_EQ(run.fErr, "");
+   EXPECT_EQ(MaskHandles(run.fOut),
+             "Fichier d'irradiation : " + worm.File("DoseEBR-IRRAD_P.txt") + "\n"
+             "Lecture protocole...\n"
+             "Proton 45 5 24 h\n"
+             "Results with ID CHOIX_PROTOCOLE\n  4 HANDLE\n\n"
+             "Results with ID CONTOURAGE\n  2 HANDLE\n\n"
+             "Results with ID CT_IMAGE\n  1 HANDLE\n\n"
+             "Results with ID EXAMEN_SANTE\n  0 HANDLE\n  14.5 HANDLE\n\n"
+             "Results with ID PLANIFICATION_TRAITEMENT\n  3 HANDLE\n\n");
+}
+
+TEST(CasechartHeaders, MissingDirectoryIsNamedAndListsNothing)
+{
+   TempResultDir scratch;
+   CommandRun run = Casechart("--headers '" + scratch.Path() + "/absent'");
+   EXPECT_EQ(run.fStatus, 0);
+   EXPECT_EQ(run.fOut, "");
+   EXPECT_EQ(run.fErr, "Cannot list result directory \"" + scratch.Path() + "/absent\".\n");
+}
+
+TEST(CasechartHeaders, OtherArgumentsGiveTheUsage)
+{
+   for (const char* args : {"", "--headers", "--headers a b", "--list a"}) {
+      CommandRun run = Casechart(args);
+      EXPECT_EQ(run.fStatus, 2) << args;
+      EXPECT_EQ(run.fOut, "") << args;
+      EXPECT_EQ(run.fErr, "Usage: casechart --headers RESULT_DIR\n") << args;
+   }
+}
+
+TEST(CasechartHeaders, ShippedWormListsAllFiveCategories)
+{
+   CommandRun run = Casechart("--headers examples/Worm_DB/Worm_0001", WORM_TPS_SOURCE_DIR);
+   EXPECT_EQ(run.fStatus, 0);
+   EXPECT_EQ(run.fErr, "");
+   EXPECT_EQ(MaskHandles(run.fOut),
+             "Lecture protocole...\n"
+             "Proton 50 10 12 h\n"
+             "Fichier d'irradiation : examples/Worm_DB/Worm_0001/DoseEBR-IRRAD_P.txt\n"
+             "Results with ID CHOIX_PROTOCOLE\n  1 HANDLE\n\n"
+             "Results with ID CONTOURAGE\n  0 HANDLE\n  84 HANDLE\n\n"
+             "Results with ID CT_IMAGE\n"
+             "  0 HANDLE\n  16.75 HANDLE\n  33.5 HANDLE\n  50.5 HANDLE\n  67.25 HANDLE\n  84 HANDLE\n\n"
+             "Results with ID EXAMEN_SANTE\n"
+             "  0 HANDLE\n  6.5 HANDLE\n  13 HANDLE\n  19.5 HANDLE\n  25.75 HANDLE\n  32.25 HANDLE\n"
+             "  38.75 HANDLE\n  45.25 HANDLE\n  51.75 HANDLE\n  58.25 HANDLE\n  64.5 HANDLE\n  71 HANDLE\n"
+             "  77.5 HANDLE\n  84 HANDLE\n\n"
+             "Results with ID PLANIFICATION_TRAITEMENT\n  2 HANDLE\n\n");
+}
