@@ -68,12 +68,37 @@ TEST(ProfileModel, ProtonSlabsAddUpToTheEnergyBalance)
    }
 }
 
-TEST(ProfileModel, CarbonLosesOnlyWhatLeavesWithFragmentsAndNeutrals)
+TEST(ProfileModel, CarbonLosesOnlyWhatLeavesTheFragmentation)
 {
-   const BraggCurve curve(kCarbon12, 200.0);
-   const double total = Total(curve.Profile());
-   EXPECT_LT(total, curve.KineticEnergy());
-   EXPECT_GT(total, 0.9 * curve.KineticEnergy());
+   // Beams whose fragments (twice the primaries' range) stop inside 10 cm:
+   // all energy stays but the 10 % of what nuclear removal takes that leaves,
+   // E (1 - 0.1 beta R0 p/(1 + p) / (1 + beta R0)).
+   for (double energy : {45.0, 100.0, 130.0}) {
+      const BraggCurve curve(kCarbon12, energy);
+      const double br = curve.Beta() * curve.Range();
+      const double expected = curve.KineticEnergy() * (1 - 0.1 * br * 1.77 / 2.77 / (1 + br));
+      EXPECT_NEAR(Total(curve.Profile()), expected, 1e-5 * expected) << energy << " MeV/u";
+   }
+   // The deepest beams' fragments run past the 10 cm the profile holds.
+   const BraggCurve deep(kCarbon12, 200.0);
+   EXPECT_LT(Total(deep.Profile()), 0.9 * deep.KineticEnergy());
+}
+
+TEST(ProfileModel, CarbonFragmentsHandOnAFixedEnergyPerCentimetre)
+{
+   EXPECT_NEAR(BraggCurve(kCarbon12, 200.0).Beta(), 0.17, 1e-12);
+   EXPECT_NEAR(BraggCurve(kCarbon12, 100.0).Beta(), 0.34, 1e-12);
+   EXPECT_DOUBLE_EQ(BraggCurve(kProton, 50.0).Beta(), 0.012);
+}
+
+TEST(ProfileModel, CarbonFragmentsStopAtTwiceThePrimaryRange)
+{
+   const BraggCurve curve(kCarbon12, 90.0);
+   const DepthProfile profile = curve.Profile();
+   const int last = int(2.0 * curve.Range() / kSlabWidth);
+   EXPECT_GT(profile.fDeposit[last], 0.0);
+   EXPECT_EQ(profile.fDeposit[last + 1], 0.0);
+   EXPECT_NEAR(profile.fEBR[last], CarbonEBR(8.0), 1e-12);
 }
 
 TEST(ProfileModel, SlabDepositIsTheIntegralOverTheSlab)

@@ -256,23 +256,32 @@ TEST(ShippedLibraries, CarbonPeaksAreSharpWithAFragmentTail)
       const int k = p.MaxSlab();
       EXPECT_EQ(p.fName.substr(p.fName.size() - 8), "MeVu.txt");
       if (p.PeakDepth() >= 40) {
-         EXPECT_GT(p.fDeposit[k], 3.5 * p.fDeposit[0]) << p.fName;
+         EXPECT_GT(p.fDeposit[k], 3.0 * p.fDeposit[0]) << p.fName;
          EXPECT_GE(p.fEBR[0], 1.2) << p.fName;
          EXPECT_LE(p.fEBR[0], 1.5) << p.fName;
+         // The fragments reach twice the primaries' range: 2 cm beyond the
+         // peak the tail keeps most of its height.
+         if (k + 10 < kSlabs) {
+            EXPECT_GT(p.fDeposit[k + 10], 0.5 * p.fDeposit[k + 2]) << p.fName;
+         }
       }
       EXPECT_NEAR(p.fEBR[k], 2.85, 0.3) << p.fName;
-      // Fragments: a tail beyond the peak that decays with depth and grows
-      // with the depth of the peak, since more ions have broken up.
+      // Fragments: a tail of 10 to 20 % of the peak beyond it, growing with
+      // the depth of the peak and falling with depth until the fragments stop.
       const double tail = p.fDeposit[k + 2] / p.fDeposit[k];
+      EXPECT_GE(tail, 0.10) << p.fName;
+      EXPECT_LE(tail, 0.20) << p.fName;
       EXPECT_GT(tail, previousTail) << p.fName;
       previousTail = tail;
-      for (int i = k + 3; i < kSlabs; ++i)
-         EXPECT_LT(p.fDeposit[i], p.fDeposit[i - 1]) << p.fName << " slab " << i;
-      EXPECT_LT(p.fEBR[k + 2], 1.3) << p.fName;
+      for (int i = k + 3; i < kSlabs; ++i) {
+         if (p.fDeposit[i - 1] > 0)
+            EXPECT_LT(p.fDeposit[i], p.fDeposit[i - 1]) << p.fName << " slab " << i;
+         else
+            EXPECT_EQ(p.fDeposit[i], 0.0) << p.fName << " slab " << i;
+      }
+      EXPECT_NEAR(p.fEBR[k + 2], 1.2, 0.05) << p.fName;
    }
-   EXPECT_GT(previousTail, 0.03);
-   EXPECT_LT(previousTail, 0.06);
-   EXPECT_EQ(carbons.back().fName, "C12_200.13MeVu.txt");
+   EXPECT_EQ(carbons.back().fName, "C12_199.92MeVu.txt");
 }
 
 TEST(ShippedLibraries, XRayBuildUpAndAttenuation)

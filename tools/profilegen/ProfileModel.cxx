@@ -14,7 +14,7 @@ constexpr double kStragglingCoef = 0.012;   // cm^(1-0.935), Bortfeld 1997
 constexpr double kStragglingExp = 0.935;
 constexpr double kGaussCut = 8.0;           // sigmas beyond which the Gaussian is 0 or 1
 constexpr int kPanels = 48;                 // Gauss-Legendre panels over the straggling window
-constexpr double kFragmentStep = 0.001;     // cm
+constexpr int kFragmentPanels = 12;         // Gauss-Legendre panels over the fragments' birth depths
 constexpr double kSignificant = 1e-4;       // share of the peak below which a slab's LET is not trusted
 constexpr double kNegligible = 1e-7;        // share of the peak below which a deposit is rounding noise
 constexpr double kMeVPerCmToKeVPerUm = 0.1;
@@ -68,13 +68,16 @@ double CarbonEBR(double letd)
    return LQRelativeEffectiveness(rbeMax, 1.0, 2.0, 2.0);
 }
 
-const IonSpecies kProton = {"Proton", "MeV", 1, 1.0, 1.0, 0.01, 0.012, 0.6, 0.0, 1.0, 0.0,
+const IonSpecies kProton = {"Proton", "MeV", 1, 1.0, 1.0, 0.01, 0.012, 0.0, 0.6, 0.0, 0.0, 0.0,
                             ProtonEBR};
 
 // Ion range and relative straggling at the same velocity: R_C = 0.331 R_p,
 // sigma_R/R smaller by sqrt(12) (straggling scales as 1/sqrt(mass)).
-const IonSpecies kCarbon12 = {"C12", "MeVu", 12, 0.331, 1.0 / std::sqrt(12.0), 0.002, 0.05,
-                              0.0, 0.9, 4.0, 8.0, CarbonEBR};
+// Fragment yield: 0.17 cm^-1 at 200 MeV/u (2400 MeV), i.e. 408 MeV/cm handed
+// on at every entrance, set for a tail of 10 to 20 % of the peak at all
+// depths; fragments at the primary's velocity reach twice its residual range.
+const IonSpecies kCarbon12 = {"C12", "MeVu", 12, 0.331, 1.0 / std::sqrt(12.0), 0.002, 0.17,
+                              2400.0, 0.0, 0.9, 2.0, 8.0, CarbonEBR};
 
 int DepthProfile::MaxSlab() const
 {
@@ -119,23 +122,8 @@ BraggCurve::BraggCurve(const IonSpecies &species, double energyPerNucleon)
    // An energy spread dE widens the range distribution by dR = p R dE/E.
    const double spread = species.fEnergySpread * p * fRange;
    fSigma = std::hypot(straggling, spread);
-   fNorm = 1.0 / (p * std::pow(fAlpha, 1.0 / p) * (1.0 + species.fBeta * fRange));
-
-   if (species.fFragmentShare > 0) {
-      const int n = int(std::lround(kNSlabs * kSlabWidth / kFragmentStep));
-      const double decay = std::exp(-kFragmentStep / species.fFragmentLength);
-      const double rate = species.fFragmentShare * species.fBeta / (1.0 + species.fBeta * fRange);
-      fFragmentFlux.assign(n + 1, 0.0);
-      fFragmentSource.assign(n + 1, 0.0);
-      for (int i = 0; i < n; ++i) {
-         const double residual = fRange - (i + 0.5) * kFragmentStep;
-         const double source =
-            residual > 0 ? rate * std::pow(residual / fAlpha, 1.0 / p) : 0.0;
-         fFragmentSource[i + 1] = fFragmentSource[i] + source * kFragmentStep;
-         fFragmentFlux[i + 1] =
-            fFragmentFlux[i] * decay + source * species.fFragmentLength * (1.0 - decay);
-      }
-   }
+   fBeta = species.fBetaEnergy > 0 ? species.fBeta * species.fBetaEnergy / fKinetic : species.fBeta;
+   fNorm = 1.0 / (p * std::pow(fAlpha, 1.0 / p) * (1.0 + fBeta * fRange));
 }
 
 double BraggCurve::StoppingPower(double residual) const
@@ -185,16 +173,46 @@ double BraggCurve::Cumulative(double q, double b, double z) const
 
 double BraggCurve::FragmentDepositTo(double z) const
 {
-   if (fFragmentFlux.empty())
+   const double kappa = fSpecies.fFragmentRange;
+   if (fSpecies.fFragmentShare <= 0 || z <= 0)
       return 0;
-   const int i = std::clamp(int(std::lround(z / kFragmentStep)), 0, int(fFragmentFlux.size()) - 1);
-   return fFragmentSource[i] - fFragmentFlux[i];
+   const double q = 1.0 / kBKExponent;
+   const double rate = fSpecies.fFragmentShare * fBeta / (1.0 + fBeta * fRange);
+   // Energy handed over at z' (the primaries' energy at residual range R0 - z')
+   // times the share of it the fragments have deposited by z: they keep the
+   // primary's velocity, so their residual range is kappa (R0 - z'), and they
+   // lose energy by the same Bragg-Kleeman rule.
+   auto integrand = [&](double zp) {
+      const double residual = fRange - zp;
+      const double left = std::max(0.0, 1.0 - (z - zp) / (kappa * residual));
+      return rate * std::pow(residual / fAlpha, q) * (1.0 - std::pow(left, q));
+   };
+   // Fragments born deeper than z' = (kappa R0 - z)/(kappa - 1) have stopped
+   // by z and gave up all of it (closed form). Above, the integrand falls
+   // like (z'_stop - z')^q towards that depth: z' = z'_stop (1 - t^2) smooths it.
+   const double end = std::min(z, fRange);
+   const double stop = std::clamp((kappa * fRange - z) / (kappa - 1.0), 0.0, end);
+   double sum = 0;
+   if (stop > 0) {
+      const double half = 0.5 / kFragmentPanels;
+      for (int k = 0; k < kFragmentPanels; ++k) {
+         const double mid = (2 * k + 1) * half;
+         for (int j = 0; j < 4; ++j)
+            for (double t : {mid - half * kGLNode[j], mid + half * kGLNode[j]})
+               sum += kGLWeight[j] * integrand(stop * (1 - t * t)) * 2 * stop * t;
+      }
+      sum *= half;
+   }
+   auto stopped = [&](double residual) {
+      return std::pow(residual / fAlpha, q) * residual / (q + 1);
+   };
+   return sum + rate * (stopped(fRange - stop) - stopped(fRange - end));
 }
 
 double BraggCurve::TotalCumulative(double z) const
 {
    const double s = 1.0 / kBKExponent;
-   const double b = fSpecies.fBeta * (1.0 + fSpecies.fGamma * kBKExponent);
+   const double b = fBeta * (1.0 + fSpecies.fGamma * kBKExponent);
    return fNorm * Cumulative(s, b, z) + FragmentDepositTo(z);
 }
 
@@ -212,7 +230,7 @@ DepthProfile BraggCurve::Profile() const
 {
    const double p = kBKExponent;
    const double s = 1.0 / p;
-   const double beta = fSpecies.fBeta;
+   const double beta = fBeta;
    DepthProfile profile;
    profile.fEnergy = fEnergyPerNucleon;
    profile.fName = Sprintf("%s_%.2f%s.txt", fSpecies.fName, fEnergyPerNucleon, fSpecies.fEnergyUnit);

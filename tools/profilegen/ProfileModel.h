@@ -42,9 +42,11 @@ struct IonSpecies {
    double fStragglingScale;    // relative range straggling / that of protons
    double fEnergySpread;       // relative r.m.s. spread of the beam energy
    double fBeta;               // nuclear removal of primaries, cm^-1
+   double fBetaEnergy;         // MeV: if > 0, fBeta holds at this kinetic energy and
+                               // scales as its inverse (a fixed energy per cm handed on)
    double fGamma;              // share of the removed energy absorbed locally
    double fFragmentShare;      // share carried forward by fragments
-   double fFragmentLength;     // cm: fragments give up their energy over this length
+   double fFragmentRange;      // fragment range / primary residual range at production
    double fFragmentLET;        // keV/um: dose-averaged LET of the fragments
    double (*fEBR)(double letd);
 };
@@ -72,12 +74,14 @@ struct DepthProfile {
 double SlabCentre(int slab);
 
 /// Bortfeld's analytical Bragg curve of a monoenergetic broad beam, with
-/// Gaussian range straggling and a forward fragment component.
+/// Gaussian range straggling and the dose of the forward fragments that the
+/// nuclear removal of primaries feeds.
 class BraggCurve {
 public:
    BraggCurve(const IonSpecies &species, double energyPerNucleon);
 
    double Range() const { return fRange; }
+   double Beta() const { return fBeta; }
    double Sigma() const { return fSigma; }
    double KineticEnergy() const { return fKinetic; }
 
@@ -100,10 +104,9 @@ private:
    double fKinetic;  // MeV
    double fAlpha;    // cm MeV^-p for the total kinetic energy
    double fRange;    // cm
+   double fBeta;     // cm^-1, nuclear removal at this energy
    double fSigma;    // cm
    double fNorm;     // 1 / (p alpha^(1/p) (1 + beta R0))
-   std::vector<double> fFragmentFlux;   // energy carried by fragments at z_i
-   std::vector<double> fFragmentSource; // energy handed to fragments up to z_i
 };
 
 /// Energy per nucleon whose profile has its maximum in the given slab
