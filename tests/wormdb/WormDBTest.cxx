@@ -1,0 +1,295 @@
+// The generator's files must read back, through casechart's readers, as the
+// history the generator simulated; and the same arguments must write the
+// same bytes.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "WormResults.h"
+#include "WormSimulation.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SourceDir()
+{
+   const char* source = std::getenv("WORM_TPS_SOURCE_DIR");
+   return source ? source : "";
+}
+
+std::string ReadFile(const fs::path& path)
+{
+   std::ifstream in(path, std::ios::binary);
+   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/// Name -> content of every file of a directory.
+std::map<std::string, std::string> DirectoryContent(const fs::path& directory)
+{
+   std::map<std::string, std::string> content;
+   for (const fs::directory_entry& entry : fs::directory_iterator(directory))
+      content[entry.path().filename().string()] = ReadFile(entry.path());
+   return content;
+}
+
+std::vector<std::string> Names(const std::map<std::string, std::string>& content)
+{
+   std::vector<std::string> names;
+   for (const auto& entry : content)
+      names.push_back(entry.first);
+   return names;
+}
+
+/// Same file names with the same bytes; a failure names the files that differ.
+void ExpectSameFiles(const fs::path& expected, const fs::path& actual)
+{
+   const auto want = DirectoryContent(expected);
+   const auto got = DirectoryContent(actual);
+   ASSERT_EQ(Names(want), Names(got)) << expected << " against " << actual;
+   for (const auto& [name, content] : want)
+      EXPECT_TRUE(content == got.at(name)) << (expected / name) << " differs from " << (actual / name);
+}
+
+class WormDBTest : public ::testing::Test {
+protected:
+   void SetUp() override
+   {
+      std::string pattern = (fs::temp_directory_path() / "wormdb-test-XXXXXX").string();
+      ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+      fTmp = pattern;
+      setenv("WORM_TPS_DATA_DIR", (SourceDir() + "/data").c_str(), 1);
+   }
+   void TearDown() override { fs::remove_all(fTmp); }
+
+   /// Runs wormdb with `args`; returns its exit status and keeps its standard error.
+   int Run(const std::vector<std::string>& args)
+   {
+      const std::string errFile = (fTmp / "stderr.txt").string();
+      const pid_t pid = fork();
+      if (pid == 0) {
+         const int out = open("/dev/null", O_WRONLY);
+         const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+         dup2(out, 1);
+         dup2(err, 2);
+         std::vector<char*> argv{const_cast<char*>(WORMDB_PROGRAM)};
+         for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+         argv.push_back(nullptr);
+         execv(WORMDB_PROGRAM, argv.data());
+         _exit(127);
+      }
+      int status = 0;
+      waitpid(pid, &status, 0);
+      fStderr = ReadFile(errFile);
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+   }
+
+   fs::path fTmp;
+   std::string fStderr;
+};
+
+struct ScanCase {
+   int fFiles;
+   int fDepths;
+};
+
+void PrintTo(const ScanCase& c, std::ostream* os)
+{
+   *os << c.fFiles << " files, " << c.fDepths << " CT depths";
+}
+
+class WormDBScanTest : public WormDBTest, public ::testing::WithParamInterface<ScanCase> {};
+
+TEST_P(WormDBScanTest, ReadersGetTheSimulatedHistory)
+{
+   const ScanCase& param = GetParam();
+   const int id = 12;
+   ASSERT_EQ(Run({"--seed", "77", "--files-per-worm", std::to_string(param.fFiles), "--ct-depths",
+                  std::to_string(param.fDepths), "--doseplan", DOSEPLAN_PROGRAM, fTmp.string(), "12", "12"}),
+             0)
+      << fStderr;
+
+   WormStudyConfig config;
+   config.fSeed = 77;
+   config.fFilesPerWorm = param.fFiles;
+   config.fCTDepths = param.fDepths;
+   const WormHistory expected = WormSimulation(config).Simulate(id);
+   const fs::path worm = fTmp / "Worm_0012";
+   int nResults = 0;
+   for (const fs::directory_entry& entry : fs::directory_iterator(worm))
+      nResults += entry.path().filename().string().rfind("result-evt", 0) == 0;
+   EXPECT_EQ(nResults, param.fFiles);
+
+   WormResults_t results = Read_Results(worm.string());
+   ASSERT_EQ(results.size(), 5u);
+
+   const DatedResults_t& exams = results["EXAMEN_SANTE"];
+   ASSERT_EQ(exams.size(), expected.fExams.size());
+   for (const HealthExam& exam : expected.fExams) {
+      ASSERT_EQ(exams.count(exam.fDate), 1u) << "exam at day " << exam.fDate;
+      EXPECT_EQ(*static_cast<SanteData*>(exams.at(exam.fDate)), TString::Format("GRADE_%d", exam.fGrade));
+   }
+
+   const DatedResults_t& images = results["CT_IMAGE"];
+   ASSERT_EQ(images.size(), expected.fImages.size());
+   for (const CTImage& image : expected.fImages) {
+      ASSERT_EQ(images.count(image.fDate), 1u) << "image at day " << image.fDate;
+      const CTImageData& read = *static_cast<CTImageData*>(images.at(image.fDate));
+      EXPECT_EQ(read, CTImageData(image.fValues.begin(), image.fValues.end())) << "image at day " << image.fDate;
+   }
+
+   const DatedResults_t& contours = results["CONTOURAGE"];
+   ASSERT_EQ(contours.size(), expected.fContourings.size());
+   for (const Contouring& contouring : expected.fContourings) {
+      ASSERT_EQ(contours.count(contouring.fDate), 1u) << "contouring at day " << contouring.fDate;
+      RTImageData wanted;
+      for (const OrganRange& organ : contouring.fOrgans)
+         wanted[organ.fOrgan.c_str()].insert({organ.fMin, organ.fMax});
+      EXPECT_EQ(*static_cast<RTImageData*>(contours.at(contouring.fDate)), wanted);
+   }
+   EXPECT_EQ(static_cast<RTImageData*>(contours.begin()->second)->count("TUMEUR"), 1u);
+
+   const ProtocolChoice& protocol = expected.fProtocol;
+   const DatedResults_t& protocols = results["CHOIX_PROTOCOLE"];
+   ASSERT_EQ(protocols.size(), 1u);
+   ASSERT_EQ(protocols.count(protocol.fDate), 1u);
+   EXPECT_EQ(*static_cast<ProtocoleData*>(protocols.at(protocol.fDate)),
+             ProtocoleData(protocol.fMachine.c_str(), protocol.fTumourDose, protocol.fFractions,
+                           protocol.fDelay.c_str()));
+
+   // The plan's table is doseplan's, one row per 2 mm bin over 0-100 mm.
+   const TreatmentPlan& plan = expected.fPlan;
+   const DatedResults_t& plans = results["PLANIFICATION_TRAITEMENT"];
+   ASSERT_EQ(plans.size(), 1u);
+   ASSERT_EQ(plans.count(plan.fDate), 1u);
+   const RTDoseData& dose = *static_cast<RTDoseData*>(plans.at(plan.fDate));
+   EXPECT_EQ(std::get<0>(dose), TString(plan.fMachine.c_str()));
+   std::map<double, double> physical, ebr;
+   std::istringstream table(ReadFile(worm / plan.fTableName));
+   for (double depth, phys, bio; table >> depth >> phys >> bio;) {
+      physical[depth] = phys;
+      ebr[depth] = bio;
+   }
+   EXPECT_EQ(physical.size(), 50u);
+   EXPECT_EQ(std::get<1>(dose), physical);
+   EXPECT_EQ(std::get<2>(dose), ebr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WormDBScanTest,
+                         ::testing::Values(ScanCase{24, 50}, ScanCase{60, 100}, ScanCase{5, 2}),
+                         [](const ::testing::TestParamInfo<ScanCase>& info) {
+                            return "Files" + std::to_string(info.param.fFiles) + "Depths" +
+                                   std::to_string(info.param.fDepths);
+                         });
+
+TEST_F(WormDBTest, SameArgumentsWriteTheSameFiles)
+{
+   const std::vector<std::string> options{"--seed", "5", "--doseplan", DOSEPLAN_PROGRAM};
+   auto withRange = [&](const fs::path& out, const char* first, const char* last) {
+      std::vector<std::string> args = options;
+      args.insert(args.end(), {out.string(), first, last});
+      return args;
+   };
+   ASSERT_EQ(Run(withRange(fTmp / "a", "1", "3")), 0) << fStderr;
+   ASSERT_EQ(Run(withRange(fTmp / "b", "1", "3")), 0) << fStderr;
+   // A worm depends on the seed and its id only, not on the other worms of the run.
+   ASSERT_EQ(Run(withRange(fTmp / "c", "2", "2")), 0) << fStderr;
+   for (const char* worm : {"Worm_0001", "Worm_0002", "Worm_0003"})
+      ExpectSameFiles(fTmp / "a" / worm, fTmp / "b" / worm);
+   ExpectSameFiles(fTmp / "a" / "Worm_0002", fTmp / "c" / "Worm_0002");
+   EXPECT_NE(ReadFile(fTmp / "a" / "Worm_0001" / "result-evt00002.txt"),
+             ReadFile(fTmp / "a" / "Worm_0002" / "result-evt00002.txt"));
+
+   // Regenerating with fewer files leaves none of the earlier ones behind.
+   std::vector<std::string> fewer{"--files-per-worm", "5", "--doseplan", DOSEPLAN_PROGRAM,
+                                  (fTmp / "a").string(), "1", "1"};
+   ASSERT_EQ(Run(fewer), 0) << fStderr;
+   EXPECT_EQ(DirectoryContent(fTmp / "a" / "Worm_0001").size(), 6u);
+}
+
+TEST_F(WormDBTest, ShippedExamplesAreTheDocumentedRun)
+{
+   const fs::path shipped = fs::path(SourceDir()) / "examples" / "Worm_DB";
+   std::ifstream script(fs::path(SourceDir()) / "tools" / "wormdb" / "make_examples.sh");
+   std::string text((std::istreambuf_iterator<char>(script)), std::istreambuf_iterator<char>());
+   const size_t at = text.find("--seed ");
+   ASSERT_NE(at, std::string::npos);
+   const std::string seed = text.substr(at + 7, text.find_first_of(" \\\n", at + 7) - at - 7);
+
+   ASSERT_EQ(Run({"--seed", seed, "--doseplan", DOSEPLAN_PROGRAM, fTmp.string(), "1", "3"}), 0) << fStderr;
+   // A difference means the generator or doseplan changed: rerun make_examples.sh.
+   for (const char* worm : {"Worm_0001", "Worm_0002", "Worm_0003"}) {
+      ExpectSameFiles(shipped / worm, fTmp / worm);
+      for (const auto& [name, content] : DirectoryContent(shipped / worm))
+         EXPECT_TRUE(!content.empty() && content.back() == '\n') << worm << "/" << name;
+   }
+}
+
+struct FailureCase {
+   std::vector<std::string> fArgs;
+   int fStatus;
+   const char* fMessage;
+};
+
+TEST_F(WormDBTest, BadRunsAreReported)
+{
+   const std::string table = (fTmp / "table.txt").string();
+   std::ofstream(table) << "1 1 1\n3 1 1\n";
+   const std::string out = (fTmp / "out").string();
+   const std::vector<FailureCase> cases = {
+      {{}, 2, "OUTDIR, FIRST and LAST are needed"},
+      {{"--table", table, out, "3", "2"}, 2, "FIRST and LAST"},
+      {{"--table", table, out, "1", "x"}, 2, "FIRST and LAST"},
+      {{"--table", table, out, "1", "2", "3"}, 2, "too many arguments"},
+      {{"--table", table, "--doseplan", DOSEPLAN_PROGRAM, out, "1", "1"}, 2, "exactly one of"},
+      {{out, "1", "1"}, 2, "exactly one of"},
+      {{"--seed", "-1", "--table", table, out, "1", "1"}, 2, "bad seed"},
+      {{"--seed", "4294967296", "--table", table, out, "1", "1"}, 2, "bad seed"},
+      {{"--files-per-worm", "4", "--table", table, out, "1", "1"}, 2, "bad number of files"},
+      {{"--ct-depths", "1", "--table", table, out, "1", "1"}, 2, "bad number of CT depths"},
+      {{"--colour", "red", "--table", table, out, "1", "1"}, 2, "unknown option --colour"},
+      {{"--table", table, out, "1", "--days"}, 2, "needs a value"},
+      {{"--table", (fTmp / "missing.txt").string(), out, "1", "1"}, 2, "no table file"},
+      {{"--doseplan", "/bin/false", out, "1", "1"}, 1, "failed with exit status 1"},
+      {{"--doseplan", "/bin/true", out, "1", "1"}, 1, "wrote no DoseEBR-"},
+      {{"--doseplan", (fTmp / "no-doseplan").string(), out, "1", "1"}, 1, "cannot execute"},
+   };
+   for (const FailureCase& c : cases) {
+      EXPECT_EQ(Run(c.fArgs), c.fStatus) << c.fMessage;
+      EXPECT_NE(fStderr.find(c.fMessage), std::string::npos) << fStderr;
+   }
+
+   setenv("WORM_TPS_DATA_DIR", (fTmp / "no-data").c_str(), 1);
+   EXPECT_EQ(Run({"--doseplan", DOSEPLAN_PROGRAM, out, "1", "1"}), 2);
+   EXPECT_NE(fStderr.find("WORM_TPS_DATA_DIR names no directory"), std::string::npos) << fStderr;
+
+   unsetenv("WORM_TPS_DATA_DIR");
+   EXPECT_EQ(Run({"--doseplan", DOSEPLAN_PROGRAM, out, "1", "1"}), 2);
+   EXPECT_NE(fStderr.find("WORM_TPS_DATA_DIR"), std::string::npos) << fStderr;
+}
+
+TEST_F(WormDBTest, PlanWithoutDoseIsKeptAndSaid)
+{
+   // A planner whose profiles reach no tumour still writes its table, all zeros.
+   const fs::path planner = fTmp / "zero-doseplan";
+   std::ofstream(planner) << "#!/bin/sh\nfor d in 1 3 5; do echo \"$d 0 0\"; done > DoseEBR-$1.txt\n";
+   fs::permissions(planner, fs::perms::owner_all);
+   ASSERT_EQ(Run({"--seed", "40", "--doseplan", planner.string(), fTmp.string(), "1", "1"}), 0) << fStderr;
+   EXPECT_NE(fStderr.find("warning: doseplan planned no dose"), std::string::npos) << fStderr;
+   EXPECT_EQ(ReadFile(fTmp / "Worm_0001" / "DoseEBR-IRRAD_P.txt"), "1 0 0\n3 0 0\n5 0 0\n");
+}
+
+} // namespace
