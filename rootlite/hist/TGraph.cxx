@@ -162,7 +162,7 @@ Double_t TGraph::Eval(Double_t x, TSpline *spline, Option_t *option) const
    }
    if (fNpoints == 0) return 0;
    if (fNpoints == 1) return fY[0];
-   if (option && TString(option).Contains("s", TString::kIgnoreCase)) {
+   if (option && *option && TString(option).Contains("s", TString::kIgnoreCase)) {
       Error("Eval", "spline interpolation is not available");
       return 0;
    }

@@ -1,0 +1,319 @@
+// Weight fitting: dose targets, the choice of profiles and depths, the
+// least-squares solver of the weights and the two fit measures.
+#include "ProfilePlotter.h"
+
+#include "TF1.h"
+#include "TGraph.h"
+#include "TH1F.h"
+#include "TMath.h"
+#include "TMatrixT.h"
+#include "TVectorT.h"
+#include "TVirtualPad.h"
+
+#include <Eigen/QR>
+
+#include <cfloat>
+#include <cmath>
+#include <iostream>
+#include <vector>
+
+/// Depth of the largest point of the profile's biological dose curve.
+double ProfilePlotter::GetXbp(int index)
+{
+   const auto graphs = fGraphs.find(index);
+   if (graphs != fGraphs.end()) {
+      const auto bio = graphs->second.find("Bio");
+      if (bio != graphs->second.end() && bio->second) {
+         TGraph *g = bio->second;
+         const Int_t n = g->GetN();
+         if (n > 0) {
+            Int_t best = 0;
+            for (Int_t i = 1; i < n; ++i)
+               if (g->GetY()[i] > g->GetY()[best])
+                  best = i;
+            return g->GetX()[best];
+         }
+         return -1.0;
+      }
+   }
+   std::cout << "L'index " << index << " n'est pas valide..." << std::endl;
+   return -1.0;
+}
+
+/// Aligns the target's range so that it holds the centres of its first and
+/// last bins, and the sampling and the range tests agree.
+void ProfilePlotter::AdjustRangeForDoseFunction(TF1 *f)
+{
+   double xmin, xmax;
+   f->GetRange(xmin, xmax);
+   const TAxis *axis = fDepot->GetXaxis();
+   if (axis->GetXmin() > xmin)
+      xmin = axis->GetXmin();
+   if (xmax > axis->GetXmax())
+      xmax = axis->GetXmax();
+   const Int_t bLo = fDepot->FindBin(xmin);
+   const Int_t bHi = fDepot->FindBin(xmax);
+   const double lo = fDepot->GetBinLowEdge(bLo) + fDepot->GetBinWidth(bLo) / 4;
+   const double hi = fDepot->GetBinLowEdge(bHi) + 3 * fDepot->GetBinWidth(bHi) / 4;
+   if (xmin > lo || hi > xmax)
+      f->SetRange(lo, hi);
+}
+
+std::set<int> ProfilePlotter::SelectProfilesForDoseFunction(TF1 *f)
+{
+   AdjustRangeForDoseFunction(f);
+   double xmin, xmax;
+   f->GetRange(xmin, xmax);
+   std::set<int> selected;
+   for (const auto &entry : fWeights) {
+      const double c = fDepot->GetBinCenter(fDepot->FindBin(GetXbp(entry.first)));
+      if (xmin <= c && c <= xmax)
+         selected.insert(entry.first);
+   }
+   return selected;
+}
+
+std::set<double> ProfilePlotter::SelectUsedDepthsForDoseFunction(TF1 *f)
+{
+   AdjustRangeForDoseFunction(f);
+   double xmin, xmax;
+   f->GetRange(xmin, xmax);
+   std::set<double> depths;
+   const Int_t bLo = fDepot->FindBin(xmin);
+   const Int_t bHi = fDepot->FindBin(xmax);
+   for (Int_t b = bLo; b <= bHi; ++b)
+      depths.insert(fDepot->GetBinCenter(b));
+   return depths;
+}
+
+void ProfilePlotter::SelectProfiles()
+{
+   fSelectedProfiles.clear();
+   for (TF1 *f : fDoseFunctions) {
+      const std::set<int> selected = SelectProfilesForDoseFunction(f);
+      fSelectedProfiles.insert(selected.begin(), selected.end());
+   }
+}
+
+/// Collects the used depths and shows the totals down to half as deep
+/// again as the deepest one; without any, the display range is kept.
+void ProfilePlotter::SelectUsedDepths()
+{
+   fUsedDepths.clear();
+   for (TF1 *f : fDoseFunctions) {
+      const std::set<double> depths = SelectUsedDepthsForDoseFunction(f);
+      fUsedDepths.insert(depths.begin(), depths.end());
+   }
+   if (!fUsedDepths.empty())
+      fDepot->GetXaxis()->SetRangeUser(0, 1.5 * *fUsedDepths.rbegin());
+}
+
+void ProfilePlotter::AddDoseFunction(TF1 *f)
+{
+   fDoseFunctions.insert(f);
+}
+
+void ProfilePlotter::RemoveDoseFunction(TF1 *f)
+{
+   fDoseFunctions.erase(f);
+}
+
+void ProfilePlotter::ClearDoseFunctions()
+{
+   fDoseFunctions.clear();
+}
+
+namespace {
+
+// The first target whose range holds the depth, or null.
+TF1 *FindTarget(const std::set<TF1 *> &targets, double depth)
+{
+   for (TF1 *f : targets) {
+      double lo, hi;
+      f->GetRange(lo, hi);
+      if (lo <= depth && depth <= hi)
+         return f;
+   }
+   return nullptr;
+}
+
+// Solves the normal equations M w = V of the design matrix A (one row per
+// used depth, one column per profile) for w, leaving it in V. The normal
+// equations square the condition of A, so A's rank is judged with a relative
+// tolerance of sqrt(epsilon): a full-rank system is inverted as usual, any
+// other is solved as the least-squares problem of A with a rank-revealing
+// decomposition, giving its minimum-norm solution. Returns the rank found.
+Int_t SolveNormalEquations(TMatrixT<double> &M, TVectorT<double> &V, const Eigen::MatrixXd &A,
+                           const Eigen::VectorXd &target)
+{
+   const Int_t n = M.GetNrows();
+   Eigen::CompleteOrthogonalDecomposition<Eigen::MatrixXd> cod(A.rows(), A.cols());
+   cod.setThreshold(std::sqrt(DBL_EPSILON));
+   cod.compute(A);
+   const Int_t rank = (Int_t)cod.rank();
+   if (rank < n) {
+      const Eigen::VectorXd w = cod.solve(target);
+      for (Int_t r = 0; r < n; ++r)
+         V(r) = w(r);
+      return rank;
+   }
+
+   // The inversion's pivot tolerance is absolute; a power-of-two scale makes
+   // it act relative to the matrix without changing any rounding.
+   double largest = 0;
+   for (Int_t c = 0; c < n; ++c)
+      for (Int_t r = 0; r < n; ++r)
+         largest = std::max(largest, std::abs(M(c, r)));
+   const double scale = std::ldexp(1., -std::ilogb(largest));
+   M *= scale;
+   M.Invert();
+   V *= M;
+   V *= scale;
+   return rank;
+}
+
+} // namespace
+
+/// Fits one non-negative weight per selected profile so that the weighted
+/// profiles match the targets over the used depths, dropping the profiles
+/// that come out negative and solving again.
+void ProfilePlotter::FindWeightsMatrix()
+{
+   fUsedDepths.clear();
+   fSelectedProfiles.clear();
+   SelectProfiles();
+   SelectUsedDepths();
+
+   for (int p : fSelectedProfiles)
+      std::cout << "Profile at index " << p << " used " << std::endl;
+   for (double d : fUsedDepths)
+      std::cout << "depth " << d << " used " << std::endl;
+
+   const TString mode = GetModeString();
+   const double F = GetUnitFactor();
+
+   // Target values per used depth, in target order; they do not change.
+   const std::vector<double> depths(fUsedDepths.begin(), fUsedDepths.end());
+   const Int_t nDepths = (Int_t)depths.size();
+   std::vector<std::vector<double>> targetValues(nDepths);
+   Eigen::VectorXd target = Eigen::VectorXd::Zero(nDepths);
+   for (Int_t k = 0; k < nDepths; ++k) {
+      for (TF1 *f : fDoseFunctions) {
+         double lo, hi;
+         f->GetRange(lo, hi);
+         if (lo <= depths[k] && depths[k] <= hi) {
+            targetValues[k].push_back(f->Eval(depths[k]));
+            target(k) += targetValues[k].back();
+         }
+      }
+   }
+
+   Bool_t final = kFALSE;
+   while (!final) {
+      const Int_t n = (Int_t)fSelectedProfiles.size();
+      TVectorT<double> V(n);
+      TMatrixT<double> M(n, n);
+      std::map<int, int> position;
+
+      // Each profile is evaluated once per depth; the sums below use these
+      // values in the order the fit adds them.
+      Eigen::MatrixXd A(nDepths, n);
+      Int_t r = 0;
+      for (int p : fSelectedProfiles) {
+         position[p] = r + 1;
+         TGraph *g = fGraphs[p][mode];
+         for (Int_t k = 0; k < nDepths; ++k)
+            A(k, r) = g->Eval(depths[k]);
+         ++r;
+      }
+      for (r = 0; r < n; ++r) {
+         V(r) = 0;
+         for (Int_t k = 0; k < nDepths; ++k)
+            for (double t : targetValues[k])
+               V(r) += F * A(k, r) * t;
+         for (Int_t c = 0; c < n; ++c) {
+            M(c, r) = 0;
+            for (Int_t k = 0; k < nDepths; ++k)
+               M(c, r) += A(k, c) * A(k, r) * F * F;
+         }
+      }
+
+      if (n > 0) {
+         const Int_t rank = SolveNormalEquations(M, V, F * A, target);
+         if (rank < n)
+            std::cout << "Singular normal matrix (rank " << rank << " of " << n
+                      << "): minimum-norm least-squares solution used." << std::endl;
+      }
+
+      SetAllWeightsTo(0.0);
+      final = kTRUE;
+      std::vector<int> negative;
+      for (auto it = fSelectedProfiles.rbegin(); it != fSelectedProfiles.rend(); ++it) {
+         const double w = V(position[*it] - 1);
+         if (w >= 0) {
+            fWeights[*it] = w;
+         } else {
+            final = kFALSE;
+            std::cout << "  Poids negatif pour le profil #" << *it << " on refait un autre passage " << std::endl;
+            negative.push_back(*it);
+         }
+      }
+      for (int p : negative)
+         fSelectedProfiles.erase(p);
+   }
+
+   ComputeProfile();
+
+   DrawWithWeights(true);
+   TVirtualPad *pad = gPad;
+   pad->cd(2);
+   for (TF1 *f : fDoseFunctions) {
+      f->SetLineColor(433);
+      f->SetLineWidth(5);
+      f->Draw("same");
+   }
+   if (fWeightMode != kPhys)
+      fDepot->Draw("l,hist,same");
+   else
+      fDepotPhys->Draw("l,hist,same");
+   pad->cd(0);
+   gPad->Modified();
+   gPad->Update();
+
+   const double chi2 = ComputeChi2();
+   std::cout << "Chi2/ndf=" << chi2 << ", GapMax=" << ComputeMaxGap() << " %" << std::endl;
+}
+
+double ProfilePlotter::ComputeChi2()
+{
+   ComputeProfile();
+   TH1F *h = GetEvalHisto();
+   double sum = 0.0;
+   int count = 0;
+   for (double d : fUsedDepths) {
+      TF1 *f = FindTarget(fDoseFunctions, d);
+      if (!f)
+         continue;
+      const double diff = h->GetBinContent(h->FindBin(d)) - f->Eval(d);
+      sum += diff * diff;
+      ++count;
+   }
+   return sum / (double)count;
+}
+
+double ProfilePlotter::ComputeMaxGap()
+{
+   ComputeProfile();
+   TH1F *h = GetEvalHisto();
+   double gap = 0.0;
+   for (double d : fUsedDepths) {
+      TF1 *f = FindTarget(fDoseFunctions, d);
+      if (!f)
+         continue;
+      const double t = f->Eval(d);
+      const double g = std::abs((h->GetBinContent(h->FindBin(d)) - t) / t * 100);
+      if (g > gap)
+         gap = g;
+   }
+   return gap;
+}

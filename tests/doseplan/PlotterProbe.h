@@ -1,0 +1,107 @@
+// Test helpers for the profile set: access to its state, scratch profile
+// libraries on disk and captured console output.
+#ifndef DOSEPLAN_TEST_PlotterProbe
+#define DOSEPLAN_TEST_PlotterProbe
+
+#include "ProfilePlotter.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A profile set whose state the tests can read and set directly.
+template <class Base>
+class Probe : public Base {
+public:
+   using Base::fDepot;
+   using Base::fDepotNorm;
+   using Base::fDepotPhys;
+   using Base::fDirectory;
+   using Base::fDoseFunctions;
+   using Base::fDoseMode;
+   using Base::fGraphs;
+   using Base::fProfiles;
+   using Base::fProjectile;
+   using Base::fSelectedProfiles;
+   using Base::fUsedDepths;
+   using Base::fWeightMode;
+   using Base::fWeights;
+};
+
+typedef Probe<ProfilePlotter> PlotterProbe;
+typedef Probe<XRaysPP> XRaysProbe;
+
+// A temporary directory, removed with everything in it.
+class ScratchDir {
+public:
+   ScratchDir()
+   {
+      std::string pattern = (std::filesystem::temp_directory_path() / "doseplan-XXXXXX").string();
+      fPath = mkdtemp(pattern.data());
+   }
+   ~ScratchDir() { std::filesystem::remove_all(fPath); }
+   ScratchDir(const ScratchDir &) = delete;
+   ScratchDir &operator=(const ScratchDir &) = delete;
+
+   const std::string &Path() const { return fPath; }
+   std::string File(const std::string &name) const { return fPath + "/" + name; }
+   void Write(const std::string &name, const std::string &text) const
+   {
+      std::filesystem::create_directories(std::filesystem::path(File(name)).parent_path());
+      std::ofstream(File(name), std::ios::binary) << text;
+   }
+
+private:
+   std::string fPath;
+};
+
+// Profile file text: one "depth LET EBR" line per entry.
+inline std::string ProfileText(const std::vector<std::vector<double>> &groups)
+{
+   std::ostringstream out;
+   for (const std::vector<double> &g : groups)
+      out << g[0] << " " << g[1] << " " << g[2] << "\n";
+   return out.str();
+}
+
+// A profile of LET 1 on the plateau up to its peak, the peak value at the
+// peak depth and nothing beyond, with a constant EBR, on the bin centres.
+inline std::string BraggText(double peakDepth, double peak, double ebr = 1.1)
+{
+   std::vector<std::vector<double>> groups;
+   for (double d = 1; d < peakDepth; d += 2)
+      groups.push_back({d, 1., ebr});
+   groups.push_back({peakDepth, peak, ebr});
+   return ProfileText(groups);
+}
+
+// Standard output of the enclosed code, captured.
+class CaptureStdout {
+public:
+   CaptureStdout() : fOld(std::cout.rdbuf(fBuffer.rdbuf())) {}
+   ~CaptureStdout() { std::cout.rdbuf(fOld); }
+   CaptureStdout(const CaptureStdout &) = delete;
+   CaptureStdout &operator=(const CaptureStdout &) = delete;
+
+   std::string Text() const { return fBuffer.str(); }
+   std::vector<std::string> Lines() const
+   {
+      std::vector<std::string> lines;
+      std::istringstream in(fBuffer.str());
+      for (std::string line; std::getline(in, line);)
+         lines.push_back(line);
+      return lines;
+   }
+
+private:
+   std::ostringstream fBuffer;
+   std::streambuf *fOld;
+};
+
+#endif

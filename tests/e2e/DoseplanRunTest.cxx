@@ -1,0 +1,268 @@
+// End-to-end runs of the doseplan binary: console output, the dose and EBR
+// table, the failure paths and their exit statuses, and plans of the
+// shipped profile libraries.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kSource = std::getenv("WORM_TPS_SOURCE_DIR") ? std::getenv("WORM_TPS_SOURCE_DIR") : ".";
+const std::string kFixtures = kSource + "/tests/doseplan/fixtures";
+const std::string kExpected = kSource + "/tests/e2e/expected";
+
+std::string ReadText(const std::string &fileName)
+{
+   std::ifstream in(fileName, std::ios::binary);
+   std::ostringstream text;
+   text << in.rdbuf();
+   return text.str();
+}
+
+std::vector<std::string> SplitLines(const std::string &text)
+{
+   std::vector<std::string> lines;
+   std::istringstream in(text);
+   for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+   return lines;
+}
+
+struct RunResult {
+   int status = -1;
+   std::string out, err;
+};
+
+// One doseplan run in its own working directory.
+class Workdir {
+public:
+   Workdir()
+   {
+      std::string pattern = (fs::temp_directory_path() / "doseplan-e2e-XXXXXX").string();
+      fPath = mkdtemp(pattern.data());
+   }
+   ~Workdir() { fs::remove_all(fPath); }
+   Workdir(const Workdir &) = delete;
+   Workdir &operator=(const Workdir &) = delete;
+
+   const std::string &Path() const { return fPath; }
+   std::string File(const std::string &name) const { return fPath + "/" + name; }
+   void Copy(const std::string &from) const { fs::copy_file(from, File(fs::path(from).filename().string())); }
+
+   // dataDir null: the variable is unset. stdinText goes to standard input.
+   RunResult Start(const std::string &args, const char *dataDir, const std::string &stdinText = "") const
+   {
+      std::ofstream(File(".stdin")) << stdinText;
+      std::string env = dataDir ? "WORM_TPS_DATA_DIR='" + std::string(dataDir) + "'" : "-u WORM_TPS_DATA_DIR";
+      const std::string command = "cd '" + fPath + "' && env " + env + " '" DOSEPLAN_BIN "' " + args +
+                                  " < .stdin > .stdout 2> .stderr";
+      RunResult run;
+      const int raw = std::system(command.c_str());
+      run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+      run.out = ReadText(File(".stdout"));
+      run.err = ReadText(File(".stderr"));
+      return run;
+   }
+
+private:
+   std::string fPath;
+};
+
+// Output with the loading lines sorted: the order of a directory listing
+// belongs to the file system. Each entry (its "File : " line, the lines that
+// read it) is kept together.
+bool StartsWith(const std::string &line, const char *prefix)
+{
+   return line.rfind(prefix, 0) == 0;
+}
+
+void Replace(std::string &line, const std::string &from, const std::string &to)
+{
+   for (size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size()))
+      line.replace(at, from.size(), to);
+}
+
+std::vector<std::string> Normalised(const std::string &text, const std::string &dataDir)
+{
+   std::vector<std::string> lines;
+   for (std::string line : SplitLines(text)) {
+      Replace(line, DOSEPLAN_BIN, "@BIN@");
+      Replace(line, dataDir, "@DATA@");
+      lines.push_back(line);
+   }
+   auto isListing = [](const std::string &line) {
+      return StartsWith(line, "File : ") || StartsWith(line, "Read profiles in ") ||
+             StartsWith(line, "No profile read from ") || StartsWith(line, "Reading of ");
+   };
+   std::vector<std::string> result;
+   for (size_t i = 0; i < lines.size();) {
+      if (!isListing(lines[i])) {
+         result.push_back(lines[i++]);
+         continue;
+      }
+      std::vector<std::vector<std::string>> entries;
+      for (; i < lines.size() && isListing(lines[i]); ++i) {
+         const bool opensEntry = StartsWith(lines[i], "File : ") ||
+                                 (StartsWith(lines[i], "Read profiles in ") &&
+                                  !(entries.size() && entries.back().size() == 1 &&
+                                    StartsWith(entries.back()[0], "File : ")));
+         if (opensEntry || entries.empty())
+            entries.emplace_back();
+         entries.back().push_back(lines[i]);
+      }
+      std::sort(entries.begin(), entries.end());
+      for (const std::vector<std::string> &entry : entries)
+         result.insert(result.end(), entry.begin(), entry.end());
+   }
+   return result;
+}
+
+double GapMax(const std::string &out)
+{
+   std::smatch m;
+   const std::regex gap("GapMax=([0-9.eE+-]+) %");
+   return std::regex_search(out, m, gap) ? std::stod(m[1]) : -1;
+}
+
+} // namespace
+
+TEST(DoseplanRun, ProtonPlanMatchesExpectedOutputAndTable)
+{
+   Workdir work;
+   work.Copy(kFixtures + "/tumour_mixed.txt");
+   const std::string data = kFixtures + "/data";
+   const RunResult run = work.Start("IRRAD_P tumour_mixed.txt non", data.c_str());
+   EXPECT_EQ(run.status, 0) << run.out;
+   EXPECT_EQ(Normalised(run.out, data), Normalised(ReadText(kExpected + "/irrad_p_mixed.out"), "@DATA@"));
+   EXPECT_EQ(ReadText(work.File("DoseEBR-IRRAD_P.txt")), ReadText(kExpected + "/DoseEBR-IRRAD_P.txt"));
+}
+
+TEST(DoseplanRun, XRayThinTumourUsesTheMinimumNormSolution)
+{
+   Workdir work;
+   work.Copy(kFixtures + "/tumour_thin.txt");
+   const std::string data = kFixtures + "/data/";
+   const RunResult run = work.Start("irrad_x tumour_thin.txt NON", data.c_str());
+   EXPECT_EQ(run.status, 0) << run.out;
+   EXPECT_EQ(Normalised(run.out, data), Normalised(ReadText(kExpected + "/irrad_x_thin.out"), "@DATA@"));
+   EXPECT_EQ(ReadText(work.File("DoseEBR-IRRAD_X.txt")), ReadText(kExpected + "/DoseEBR-IRRAD_X.txt"));
+}
+
+TEST(DoseplanRun, DisplayFlagsAndTheFrameworkBatchOption)
+{
+   struct Case {
+      const char *args;
+      const char *display;
+   };
+   const Case cases[] = {
+      {"irrad_c tumour_mixed.txt Oui -b", "Oui"},
+      {"IRRAD_C tumour_mixed.txt 0", "0"},
+      {"IRRAD_C tumour_mixed.txt -b", "-b"},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.args);
+      Workdir work;
+      work.Copy(kFixtures + "/tumour_mixed.txt");
+      const RunResult run = work.Start(c.args, (kFixtures + "/data").c_str());
+      EXPECT_EQ(run.status, 0) << run.out;
+      EXPECT_NE(run.out.find("display         : " + std::string(c.display) + "\n"), std::string::npos);
+      EXPECT_TRUE(fs::exists(work.File("DoseEBR-IRRAD_C.txt")));
+   }
+}
+
+// Every failure: its one line, its exit status, and no table.
+TEST(DoseplanRun, FailuresAreReportedWithNonZeroStatus)
+{
+   const std::string data = kFixtures + "/data";
+   struct Case {
+      const char *name;
+      std::string args;
+      const char *dataDir;
+      std::string stdinText;
+      std::string message;
+      int status;
+   };
+   const std::string usage = "Usage: doseplan IRRAD_P|IRRAD_C|IRRAD_X tumourFile [display: OUI (default) or NON]";
+   const Case cases[] = {
+      {"no argument", "", data.c_str(), "", usage, 2},
+      {"one argument", "IRRAD_P", data.c_str(), "", usage, 2},
+      {"unknown type", "irrad_z tumour_mixed.txt non", data.c_str(), "",
+       "Unknown irradiation type \"irrad_z\": use IRRAD_P, IRRAD_C or IRRAD_X.", 1},
+      {"no data directory answer", "IRRAD_P tumour_mixed.txt non", nullptr, "", "No data directory given.", 1},
+      {"blank data directory answer", "IRRAD_P tumour_mixed.txt non", "", "\n  \n", "No data directory given.", 1},
+      {"no profile", "IRRAD_P tumour_mixed.txt non", kFixtures.c_str(), "",
+       "No profile loaded from \"" + kFixtures + "/Proton\".", 1},
+      {"missing tumour file", "IRRAD_P absent.txt non", data.c_str(), "",
+       "Cannot read tumour file \"absent.txt\".", 1},
+      {"tumour file is a directory", "IRRAD_P sub non", data.c_str(), "", "Cannot read tumour file \"sub\".", 1},
+      {"table cannot be written", "IRRAD_P tumour_mixed.txt non", data.c_str(), "",
+       "Cannot open file \"DoseEBR-IRRAD_P.txt\".", 1},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      Workdir work;
+      work.Copy(kFixtures + "/tumour_mixed.txt");
+      fs::create_directory(work.File("sub"));
+      const bool tableIsDirectory = c.message.find("Cannot open file") != std::string::npos;
+      if (tableIsDirectory)
+         fs::create_directory(work.File("DoseEBR-IRRAD_P.txt"));
+      const RunResult run = work.Start(c.args, c.dataDir, c.stdinText);
+      EXPECT_EQ(run.status, c.status);
+      const std::vector<std::string> lines = SplitLines(run.out);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines.back(), c.message);
+      if (!tableIsDirectory) {
+         EXPECT_FALSE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
+      }
+   }
+}
+
+TEST(DoseplanRun, DataDirectoryIsAskedWhenUnset)
+{
+   Workdir work;
+   work.Copy(kFixtures + "/tumour_mixed.txt");
+   const RunResult run = work.Start("IRRAD_P tumour_mixed.txt non", nullptr, "\n" + kFixtures + "/data\n");
+   EXPECT_EQ(run.status, 0) << run.out;
+   const std::vector<std::string> lines = SplitLines(run.out);
+   ASSERT_GT(lines.size(), 8u);
+   EXPECT_EQ(lines[6], "display         : non");
+   EXPECT_EQ(lines[7], "Veuillez indiquer le repertoire dans lequel se trouvent les profils des faisceaux .");
+   EXPECT_EQ(lines[8], "Proton / " + kFixtures + "/data/Proton");
+   EXPECT_TRUE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
+}
+
+// The shipped libraries plan the example tumours nearly flat.
+TEST(DoseplanRun, ShippedLibrariesPlanTheExamples)
+{
+   const std::string data = kSource + "/data";
+   for (const char *beam : {"IRRAD_P", "IRRAD_C"}) {
+      for (const char *tumour : {"tumour_single.txt", "tumour_two.txt", "tumour_deep.txt"}) {
+         SCOPED_TRACE(std::string(beam) + " " + tumour);
+         const std::string example = kSource + "/examples/" + tumour;
+         if (!fs::exists(example) || !fs::exists(data + "/Proton"))
+            GTEST_SKIP() << "no shipped data";
+         Workdir work;
+         const RunResult run = work.Start(std::string(beam) + " '" + example + "' non", data.c_str());
+         EXPECT_EQ(run.status, 0) << run.out;
+         const double gap = GapMax(run.out);
+         EXPECT_GE(gap, 0) << run.out;
+         EXPECT_LE(gap, 5) << run.out;
+         EXPECT_EQ(SplitLines(ReadText(work.File(std::string("DoseEBR-") + beam + ".txt"))).size(), 50u);
+      }
+   }
+   Workdir work;
+   const RunResult run = work.Start("IRRAD_X '" + kSource + "/examples/tumour_two.txt' non", data.c_str());
+   EXPECT_EQ(run.status, 0) << run.out;
+   EXPECT_EQ(SplitLines(ReadText(work.File("DoseEBR-IRRAD_X.txt"))).size(), 50u);
+}
