@@ -170,6 +170,17 @@ Double_t TGraph::Eval(Double_t x, TSpline *spline, Option_t *option) const
    Int_t low = -1;
    Int_t up = -1;
    if (TestBit(kIsSortedX)) {
+      // Evenly spaced points (graphs made from histograms, evaluated at the
+      // bin centres) are found at once; the search below gives the same point.
+      const Double_t first = fX[0];
+      const Double_t last = fX[fNpoints - 1];
+      if (last > first) {
+         const Double_t guess = (x - first) / (last - first) * (fNpoints - 1) + 0.5;
+         if (guess >= 0 && guess < fNpoints) {
+            const Int_t i = Int_t(guess);
+            if (fX[i] == x && (i == fNpoints - 1 || fX[i + 1] != x)) return fY[i];
+         }
+      }
       // last point with fX <= x
       low = Int_t(std::upper_bound(fX.begin(), fX.begin() + fNpoints, x) - fX.begin()) - 1;
       if (low == -1) low = 0; // extrapolate from the first two points
