@@ -14,7 +14,9 @@ cd "$root/out"
 for beam in IRRAD_P IRRAD_C IRRAD_X; do
   for tumours in "$root"/examples/tumour_*.txt; do
     echo "=== doseplan $beam $(basename "$tumours")"
-    "$build/doseplan/doseplan" "$beam" "$tumours" non | grep -E '^(Found|Chi2/ndf|TUMEUR|[A-Z]+ \[)' || true
+    log=$("$build/doseplan/doseplan" "$beam" "$tumours" non) || { echo "$log"; exit 1; }
+    # the organs of the tumour file, the profile count and the fit quality
+    grep -E '^(Found |Chi2/ndf=|[A-Z]+ \[)' <<<"$log"
     mv "DoseEBR-$beam.txt" "DoseEBR-$beam-$(basename "$tumours" .txt).txt"
   done
 done
