@@ -18,6 +18,14 @@ std::unordered_set<const void *> &HeapPads()
    static auto *pads = new std::unordered_set<const void *>;
    return *pads;
 }
+
+// A log scale changes the axis range of the pad as well as its look.
+void SetLogScale(TPad &pad, Int_t &scale, Int_t value)
+{
+   scale = value;
+   pad.Modified();
+   pad.RangeAxisChanged();
+}
 } // namespace
 
 void *TPad::operator new(std::size_t size)
@@ -482,26 +490,11 @@ void TPad::GetRangeAxis(Double_t &xmin, Double_t &ymin, Double_t &xmax, Double_t
    ymax = fUymax;
 }
 
-void TPad::SetLogx(Int_t value)
-{
-   fLogx = value;
-   Modified();
-   RangeAxisChanged();
-}
+void TPad::SetLogx(Int_t value) { SetLogScale(*this, fLogx, value); }
 
-void TPad::SetLogy(Int_t value)
-{
-   fLogy = value;
-   Modified();
-   RangeAxisChanged();
-}
+void TPad::SetLogy(Int_t value) { SetLogScale(*this, fLogy, value); }
 
-void TPad::SetLogz(Int_t value)
-{
-   fLogz = value;
-   Modified();
-   RangeAxisChanged();
-}
+void TPad::SetLogz(Int_t value) { SetLogScale(*this, fLogz, value); }
 
 void TPad::SetGrid(Int_t valuex, Int_t valuey)
 {

@@ -10,6 +10,20 @@
 #include <algorithm>
 #include <string>
 
+namespace {
+// The body of the array constructors: n points converted to Double_t, none
+// when an array is missing.
+template <typename T>
+void SetArrayPoints(TGraph &g, Int_t n, const T *x, const T *y)
+{
+   g.SetNameTitle("Graph", "Graph");
+   if (!x || !y) return;
+   g.Set(n);
+   std::copy(x, x + g.GetN(), g.GetX());
+   std::copy(y, y + g.GetN(), g.GetY());
+}
+} // namespace
+
 // Graphs are hollow by default: fill colour 0, style 1000.
 TGraph::TGraph() : TAttFill(0, 1000), fFunctions(new TList)
 {
@@ -22,36 +36,11 @@ TGraph::TGraph(Int_t n) : TGraph()
    Set(n);
 }
 
-TGraph::TGraph(Int_t n, const Int_t *x, const Int_t *y) : TGraph()
-{
-   SetNameTitle("Graph", "Graph");
-   if (!x || !y) return;
-   Set(n);
-   for (Int_t i = 0; i < fNpoints; ++i) {
-      fX[i] = x[i];
-      fY[i] = y[i];
-   }
-}
+TGraph::TGraph(Int_t n, const Int_t *x, const Int_t *y) : TGraph() { SetArrayPoints(*this, n, x, y); }
 
-TGraph::TGraph(Int_t n, const Float_t *x, const Float_t *y) : TGraph()
-{
-   SetNameTitle("Graph", "Graph");
-   if (!x || !y) return;
-   Set(n);
-   for (Int_t i = 0; i < fNpoints; ++i) {
-      fX[i] = x[i];
-      fY[i] = y[i];
-   }
-}
+TGraph::TGraph(Int_t n, const Float_t *x, const Float_t *y) : TGraph() { SetArrayPoints(*this, n, x, y); }
 
-TGraph::TGraph(Int_t n, const Double_t *x, const Double_t *y) : TGraph()
-{
-   SetNameTitle("Graph", "Graph");
-   if (!x || !y) return;
-   Set(n);
-   std::copy(x, x + fNpoints, fX.begin());
-   std::copy(y, y + fNpoints, fY.begin());
-}
+TGraph::TGraph(Int_t n, const Double_t *x, const Double_t *y) : TGraph() { SetArrayPoints(*this, n, x, y); }
 
 TGraph::TGraph(const TH1 *h) : TGraph()
 {

@@ -141,6 +141,8 @@ TEST(ReadHeader, CrLfFileReadsLikeLfFile)
       ResultHeader("CONTOURAGE", "3") + "`-- Data\nxMin = 12.5, xMax = 18 ==> Organe : TUMEUR\n",
       ResultHeader("CHOIX_PROTOCOLE", "5") +
          "`-- Data\nMachine             : Irradiateur C12\nDelai inter fractions : 24 h\n",
+      // a CR left in the file name would make the table unopenable
+      ResultHeader("PLANIFICATION_TRAITEMENT", "6") + "`-- Data\nFichier d'irradiation : table.txt\n",
    };
    TempResultDir lf;
    TempResultDir crlf;
@@ -149,18 +151,23 @@ TEST(ReadHeader, CrLfFileReadsLikeLfFile)
       lf.Write(name, files[i]);
       crlf.Write(name, WithCrLf(files[i]));
    }
+   lf.Write("table.txt", "1 0.5 1.1\n3 0.75 1.2\n");
+   crlf.Write("table.txt", WithCrLf("1 0.5 1.1\n3 0.75 1.2\n"));
    CaptureStdout();
    WormResults_t a = Read_Results(lf.Path().c_str());
    WormResults_t b = Read_Results(crlf.Path().c_str());
    GetCapturedStdout();
 
-   ASSERT_EQ(b.size(), 4u);
+   ASSERT_EQ(b.size(), 5u);
    EXPECT_EQ(Grade(b, 1), "GRADE_2");
    EXPECT_EQ(*static_cast<CTImageData*>(b["CT_IMAGE"][3]), *static_cast<CTImageData*>(a["CT_IMAGE"][3]));
    EXPECT_EQ(*static_cast<RTImageData*>(b["CONTOURAGE"][3]),
              *static_cast<RTImageData*>(a["CONTOURAGE"][3]));
    EXPECT_EQ(*static_cast<ProtocoleData*>(b["CHOIX_PROTOCOLE"][5]),
              ProtocoleData("C12", 0, 0, "24 h"));
+   const RTDoseData& plan = *static_cast<RTDoseData*>(b["PLANIFICATION_TRAITEMENT"][6]);
+   EXPECT_EQ(std::get<1>(plan), (std::map<double, double>{{1, 0.5}, {3, 0.75}}));
+   EXPECT_EQ(std::get<2>(plan), std::get<2>(*static_cast<RTDoseData*>(a["PLANIFICATION_TRAITEMENT"][6])));
 }
 
 TEST(ReadHeader, LastLineWithoutLineEndIsRead)
@@ -382,8 +389,12 @@ TEST(Get_RTImage_Data, RangesPerOrganFromContourLines)
                   "xMin = 5 ==> Organe : FOIE\n"
                   "Bord, xMax = 9 ==> Organe : REIN\n"
                   "xMin = 1, xMax = 2 ==> Organe : TUMEUR\r",
-                  [](std::ifstream& in) { return Get_RTImage_Data(in, "`-- Data : Contourage"); });
+                  [](std::ifstream& in) {
+                     return Get_RTImage_Data(in, "`-- Data : xMin = 70, xMax = 80 ==> Organe : GONADE");
+                  });
    RTImageData expected;
+   // the Data line is the first line handled
+   expected["GONADE"] = {std::make_tuple(70.0, 80.0)};
    expected["TUMEUR"] = {std::make_tuple(12.5, 18.0), std::make_tuple(30.0, 40.0)};
    expected["COEUR"] = {std::make_tuple(50.0, 60.0)};
    expected["FOIE"] = {std::make_tuple(0.0, 5.0)};
