@@ -22,31 +22,41 @@ void ReportUnopened(const char *fileName)
    std::cout << "Cannot open file \"" << fileName << "\"." << std::endl;
 }
 
-void ReportUnwritten(const char *fileName)
+} // namespace
+
+/// Opens a file for writing, truncating it. A file that cannot be opened is
+/// reported and flagged, so that the planner can exit non-zero.
+Bool_t ProfilePlotter::OpenForWriting(std::ofstream &out, const char *fileName)
 {
-   std::cout << "Cannot write file \"" << fileName << "\"." << std::endl;
+   ResetBit(kFileWriteFailed);
+   out.open(fileName);
+   if (out)
+      return kTRUE;
+   ReportUnopened(fileName);
+   SetBit(kFileWriteFailed);
+   return kFALSE;
 }
 
-} // namespace
+/// Closes a written file; a write that failed is reported and flagged.
+void ProfilePlotter::CloseWritten(std::ofstream &out, const char *fileName)
+{
+   out.close();
+   if (!out) {
+      std::cout << "Cannot write file \"" << fileName << "\"." << std::endl;
+      SetBit(kFileWriteFailed);
+   }
+}
 
 /// Writes one line per profile that carries a positive weight.
 void ProfilePlotter::WriteInFile(const char *fileName)
 {
-   ResetBit(kFileWriteFailed);
-   std::ofstream out(fileName);
-   if (!out) {
-      ReportUnopened(fileName);
-      SetBit(kFileWriteFailed);
+   std::ofstream out;
+   if (!OpenForWriting(out, fileName))
       return;
-   }
    for (const auto &entry : fWeights)
       if (entry.second > 0)
          out << entry.second << " profile_number=" << entry.first << "\n";
-   out.close();
-   if (!out) {
-      ReportUnwritten(fileName);
-      SetBit(kFileWriteFailed);
-   }
+   CloseWritten(out, fileName);
 }
 
 /// Replaces the weights by those of a weights file.
@@ -76,13 +86,9 @@ void ProfilePlotter::ReadFromFile(const char *fileName)
 /// Writes depth, physical dose and EBR per bin of the totals as they are.
 void ProfilePlotter::WriteDoseAndEBR(const char *fileName)
 {
-   ResetBit(kFileWriteFailed);
-   std::ofstream out(fileName);
-   if (!out) {
-      ReportUnopened(fileName);
-      SetBit(kFileWriteFailed);
+   std::ofstream out;
+   if (!OpenForWriting(out, fileName))
       return;
-   }
    const Int_t n = fDepot->GetNbinsX();
    for (Int_t b = 1; b <= n; ++b) {
       const double depth = fDepot->GetBinCenter(b);
@@ -92,11 +98,7 @@ void ProfilePlotter::WriteDoseAndEBR(const char *fileName)
          ebr = fDepot->GetBinContent(b) / phys;
       out << depth << " " << phys << " " << ebr << "\n";
    }
-   out.close();
-   if (!out) {
-      ReportUnwritten(fileName);
-      SetBit(kFileWriteFailed);
-   }
+   CloseWritten(out, fileName);
 }
 
 /// Draws the totals of the weight mode into the current pad; "all" adds the
@@ -166,15 +168,11 @@ void ProfilePlotter::DrawWithWeights(bool)
    pad->Divide(1, 2, 0.01, 0.01, 0);
 
    if (!fWeights.empty()) {
-      auto weightOf = [this](int index) {
-         const auto entry = fWeights.find(index);
-         return entry == fWeights.end() ? 0. : entry->second;
-      };
       int first = fWeights.begin()->first;
       int last = fWeights.rbegin()->first;
-      while (weightOf(first) == 0 && first < last)
+      while (GetWeight(first) == 0 && first < last)
          ++first;
-      while (weightOf(last) == 0 && first < last)
+      while (GetWeight(last) == 0 && first < last)
          --last;
       if (!fSelectedProfiles.empty()) {
          first = *fSelectedProfiles.begin();
@@ -186,7 +184,7 @@ void ProfilePlotter::DrawWithWeights(bool)
       TGraph *weights = new TGraph(hi - lo + 1);
       weights->SetBit(kCanDelete);
       for (int i = lo; i <= hi; ++i)
-         weights->SetPoint(i - lo, i, weightOf(i));
+         weights->SetPoint(i - lo, i, GetWeight(i));
       weights->SetName("profilesWeights");
       weights->SetMarkerStyle(20);
       fFirstShownProfile = lo;

@@ -7,6 +7,7 @@
 #include "TNamed.h"
 #include "TString.h"
 
+#include <iosfwd>
 #include <map>
 #include <set>
 
@@ -98,6 +99,12 @@ protected:
    void StoreOrderedProfiles(const OrderedProfiles_t &ordered);
    // Unit factor of the dose mode: Gy per MeV for absolute doses, else 1.
    double GetUnitFactor() const;
+   // The profiles whose Bragg peak lies in the target's aligned range
+   // widened by the margin (mm) on each side.
+   std::set<int> SelectProfilesWithin(TF1 *f, double margin);
+   // Open and close a written file, reporting and flagging a failure.
+   Bool_t OpenForWriting(std::ofstream &out, const char *fileName);
+   void CloseWritten(std::ofstream &out, const char *fileName);
 };
 
 class XRaysPP : public ProfilePlotter {

@@ -2,7 +2,6 @@
 // profile library, the weighted totals, and the X-ray variant.
 #include "ProfilePlotter.h"
 
-#include "TF1.h"
 #include "TGraph.h"
 #include "TH1F.h"
 #include "TMath.h"
@@ -414,19 +413,11 @@ void XRaysPP::LoadProfiles()
    StoreOrderedProfiles(ordered);
 }
 
-/// Profiles whose Bragg peak lies within 5 mm of the target's range.
+/// Profiles whose Bragg peak lies within 5 mm of the target's range, so that
+/// a photon beam peaking just outside a tumour still takes part.
 std::set<int> XRaysPP::SelectProfilesForDoseFunction(TF1 *f)
 {
-   AdjustRangeForDoseFunction(f);
-   double xmin, xmax;
-   f->GetRange(xmin, xmax);
-   std::set<int> selected;
-   for (const auto &entry : fWeights) {
-      const double c = fDepot->GetBinCenter(fDepot->FindBin(GetXbp(entry.first)));
-      if (xmin - 5 <= c && c <= xmax + 5)
-         selected.insert(entry.first);
-   }
-   return selected;
+   return SelectProfilesWithin(f, 5);
 }
 
 TGraph *InvertGraphY(TGraph *graph)

@@ -61,13 +61,19 @@ void ProfilePlotter::AdjustRangeForDoseFunction(TF1 *f)
 
 std::set<int> ProfilePlotter::SelectProfilesForDoseFunction(TF1 *f)
 {
+   return SelectProfilesWithin(f, 0);
+}
+
+/// A peak is placed at the centre of its depth bin, as the used depths are.
+std::set<int> ProfilePlotter::SelectProfilesWithin(TF1 *f, double margin)
+{
    AdjustRangeForDoseFunction(f);
    double xmin, xmax;
    f->GetRange(xmin, xmax);
    std::set<int> selected;
    for (const auto &entry : fWeights) {
       const double c = fDepot->GetBinCenter(fDepot->FindBin(GetXbp(entry.first)));
-      if (xmin <= c && c <= xmax)
+      if (xmin - margin <= c && c <= xmax + margin)
          selected.insert(entry.first);
    }
    return selected;

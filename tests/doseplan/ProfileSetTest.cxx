@@ -276,6 +276,7 @@ TEST(XRaysPP, LoadsMatchingFilesWithTheirMirrors)
    dir.Write("X_c.txt", BraggText(25, 4, 1.0));
    dir.Write("Proton_d.txt", BraggText(35, 4, 1.0));
    dir.Write("aX_e.txt", BraggText(37, 4, 1.0));
+   dir.Write("X_empty.txt", ""); // neither it nor a mirror of it is loaded
 
    XRaysProbe set;
    CaptureStdout out;
@@ -289,7 +290,10 @@ TEST(XRaysPP, LoadsMatchingFilesWithTheirMirrors)
       EXPECT_EQ(set.GetWeight(i), 0);
    }
    EXPECT_EQ(lines.front(), "X / " + dir.Path());
-   EXPECT_EQ(lines.size(), 4u); // the header line and one "Read profiles in " per file
+   // The header line, one "Read profiles in " per matching file and the
+   // line naming the empty one.
+   EXPECT_EQ(lines.size(), 6u);
+   EXPECT_TRUE(Has(lines, "No profile read from \"" + dir.File("X_empty.txt") + "\": file not loaded."));
    EXPECT_FALSE(Has(lines, "Read profiles in " + dir.File("Proton_d.txt")));
    EXPECT_FALSE(Has(lines, "Read profiles in " + dir.File("aX_e.txt")));
    for (const std::string &line : lines)

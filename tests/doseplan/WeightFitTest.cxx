@@ -6,7 +6,9 @@
 #include "TF1.h"
 #include "TGraph.h"
 #include "TH1F.h"
+#include "TList.h"
 #include "TROOT.h"
+#include "TVirtualPad.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,62 @@ TEST_F(FitTest, NegativeProfilesAreDroppedTogether)
    EXPECT_NEAR(set.ComputeMaxGap(), 200. / 7, 1e-4);
    EXPECT_EQ(tumour->GetLineColor(), 433);
    EXPECT_EQ(tumour->GetLineWidth(), 5);
+}
+
+// Profile 1 covers both depths, profile 2 only the deeper one: the exact
+// solution is (1, 0), and a weight of exactly 0 is no negative weight.
+TEST_F(FitTest, ZeroWeightStaysSelected)
+{
+   fDir.Write("Proton_a.txt", "11 1 1\n13 1 1\n");
+   fDir.Write("Proton_b.txt", DeltaText(13, 1));
+   PlotterProbe set;
+   Load(set, fDir);
+   set.SetDoseMode(ProfilePlotter::kRelativeDose);
+   set.AddDoseFunction(Target("Tum01", 10.5, 13.5));
+   const std::vector<std::string> lines = Fit(set);
+   for (const std::string &line : lines)
+      EXPECT_EQ(line.find("Poids negatif"), std::string::npos) << line;
+   EXPECT_EQ(set.fSelectedProfiles, (std::set<int>{1, 2}));
+   EXPECT_EQ(set.GetWeight(1), 1);
+   EXPECT_EQ(set.GetWeight(2), 0);
+}
+
+// After the fit the dose pad shows the targets and, on top, the total the
+// weight mode was fitted on; the divided pad is current again.
+TEST_F(FitTest, FittedPlanIsShownInTheDosePad)
+{
+   for (int d = 11; d <= 15; d += 2)
+      fDir.Write("Proton_" + std::to_string(d) + ".txt", DeltaText(d, 2));
+   struct Case {
+      ProfilePlotter::weightMode mode;
+      const char *total;
+   };
+   for (const Case &c : {Case{ProfilePlotter::kBio, "hDepot"}, Case{ProfilePlotter::kNorm, "hDepot"},
+                         Case{ProfilePlotter::kPhys, "hDepotPhys"}}) {
+      SCOPED_TRACE(c.total);
+      PlotterProbe set;
+      Load(set, fDir);
+      set.SetWeightMode(c.mode);
+      TF1 *tumour = Target("Tum01", 10.5, 15.5);
+      set.AddDoseFunction(tumour);
+      TCanvas *canvas = new TCanvas("fit", "fit", 600, 400);
+      {
+         CaptureStdout quiet;
+         set.FindWeightsMatrix();
+      }
+      EXPECT_EQ(gPad, canvas);
+      TVirtualPad *dose = canvas->GetPad(2);
+      ASSERT_NE(dose, nullptr);
+      TList *primitives = dose->GetListOfPrimitives();
+      TObject *last = primitives->Last();
+      EXPECT_STREQ(last->GetName(), c.total);
+      EXPECT_STREQ(primitives->GetOptionOf(last), "l,hist,same");
+      TObject *before = primitives->Before(last);
+      EXPECT_EQ(before, tumour);
+      EXPECT_STREQ(primitives->GetOptionOf(before), "same");
+      EXPECT_NE(canvas->GetPad(1)->FindObject("profilesWeights"), nullptr);
+      delete canvas;
+   }
 }
 
 TEST_F(FitTest, AbsoluteDoseScalesTheWeightsOnly)

@@ -64,7 +64,9 @@ public:
    RunResult Start(const std::string &args, const char *dataDir, const std::string &stdinText = "") const
    {
       std::ofstream(File(".stdin")) << stdinText;
-      std::string env = dataDir ? "WORM_TPS_DATA_DIR='" + std::string(dataDir) + "'" : "-u WORM_TPS_DATA_DIR";
+      // No run of a test may open a window, whatever its display flag.
+      std::string env = "-u DISPLAY ";
+      env += dataDir ? "WORM_TPS_DATA_DIR='" + std::string(dataDir) + "'" : "-u WORM_TPS_DATA_DIR";
       const std::string command = "cd '" + fPath + "' && env " + env + " '" DOSEPLAN_BIN "' " + args +
                                   " < .stdin > .stdout 2> .stderr";
       RunResult run;
@@ -169,15 +171,62 @@ TEST(DoseplanRun, DisplayFlagsAndTheFrameworkBatchOption)
       {"irrad_c tumour_mixed.txt Oui -b", "Oui"},
       {"IRRAD_C tumour_mixed.txt 0", "0"},
       {"IRRAD_C tumour_mixed.txt -b", "-b"},
+      {"IRRAD_C tumour_mixed.txt", "OUI"},
    };
+   const std::string data = kFixtures + "/data";
    for (const Case &c : cases) {
       SCOPED_TRACE(c.args);
       Workdir work;
       work.Copy(kFixtures + "/tumour_mixed.txt");
-      const RunResult run = work.Start(c.args, (kFixtures + "/data").c_str());
+      const RunResult run = work.Start(c.args, data.c_str());
       EXPECT_EQ(run.status, 0) << run.out;
       EXPECT_NE(run.out.find("display         : " + std::string(c.display) + "\n"), std::string::npos);
+      EXPECT_NE(run.out.find("\nC12 / " + data + "/C12\n"), std::string::npos) << run.out;
       EXPECT_TRUE(fs::exists(work.File("DoseEBR-IRRAD_C.txt")));
+   }
+}
+
+// Tumour files as other tools write them (CR LF line ends, indentation,
+// blank lines), and one without any tumour, which is still planned.
+TEST(DoseplanRun, TumourFileLines)
+{
+   struct Case {
+      const char *name;
+      std::string text;
+      std::vector<std::string> organs; // the organ lines printed, in order
+      bool hasTarget;
+   };
+   const Case cases[] = {
+      {"CR LF",
+       "  xMin = 12.5, xMax = 18 ==> Organe : TUMEUR\r\n\r\nxMin = 30, xMax = 40 ==> Organe : MOELLE\r\n",
+       {"TUMEUR [12.5, 18]", "MOELLE [30, 40]"},
+       true},
+      {"no tumour", "xMin = 30, xMax = 40 ==> Organe : MOELLE\n", {"MOELLE [30, 40]"}, false},
+   };
+   const std::string data = kFixtures + "/data";
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      Workdir work;
+      std::ofstream(work.File("tumours.txt"), std::ios::binary) << c.text;
+      const RunResult run = work.Start("IRRAD_P tumours.txt non", data.c_str());
+      EXPECT_EQ(run.status, 0) << run.out;
+      const std::vector<std::string> lines = SplitLines(run.out);
+      const auto found = std::find(lines.begin(), lines.end(), "Found 4 profiles...");
+      ASSERT_GT(lines.end() - found, (long)c.organs.size()) << run.out;
+      EXPECT_EQ(std::vector<std::string>(found + 1, found + 1 + c.organs.size()), c.organs);
+      const std::string &measures = lines.back();
+      EXPECT_EQ(measures.rfind("Chi2/ndf=", 0), 0u) << measures;
+      const std::vector<std::string> table = SplitLines(ReadText(work.File("DoseEBR-IRRAD_P.txt")));
+      ASSERT_EQ(table.size(), 50u);
+      if (c.hasTarget) {
+         EXPECT_NE(run.out.find("\ndepth 13 used \n"), std::string::npos) << run.out;
+         continue;
+      }
+      // No target: nothing selected, every weight 0, a table of zeros.
+      EXPECT_EQ(run.out.find(" used \n"), std::string::npos) << run.out;
+      EXPECT_NE(measures.find("nan, GapMax=0 %"), std::string::npos) << measures;
+      for (size_t b = 0; b < table.size(); ++b)
+         EXPECT_EQ(table[b], std::to_string(2 * b + 1) + " 0 0");
    }
 }
 
