@@ -6,11 +6,11 @@
 #include "TGraph.h"
 #include "TH1F.h"
 #include "TMath.h"
+#include "TDecompSVD.h"
+#include "TError.h"
 #include "TMatrixT.h"
 #include "TVectorT.h"
 #include "TVirtualPad.h"
-
-#include <Eigen/QR>
 
 #include <cfloat>
 #include <cmath>
@@ -143,38 +143,63 @@ TF1 *FindTarget(const std::set<TF1 *> &targets, double depth)
    return nullptr;
 }
 
-// Solves the normal equations M w = V of the design matrix A (one row per
-// used depth, one column per profile) for w, leaving it in V. The normal
-// equations square the condition of A, so A's rank is judged with a relative
-// tolerance of sqrt(epsilon): a full-rank system is inverted as usual, any
-// other is solved as the least-squares problem of A with a rank-revealing
-// decomposition, giving its minimum-norm solution. Returns the rank found.
-Int_t SolveNormalEquations(TMatrixT<double> &M, TVectorT<double> &V, const Eigen::MatrixXd &A,
-                           const Eigen::VectorXd &target)
+// Beyond this condition of the normal matrix (that of the design matrix
+// squared) the inverse loses too many digits: such systems are solved from
+// the design matrix itself.
+const double kMaxNormalCondition = 1e12;
+
+// Solves the normal equations M w = V of the design matrix F A (one row per
+// used depth, one column per profile) for w, leaving it in V, and returns
+// the rank found. A well-conditioned M is inverted. Otherwise A's singular
+// values decide its rank, with a tolerance of sqrt(epsilon) relative to the
+// largest, and the least-squares problem of A is solved by that
+// decomposition, which gives the minimum-norm solution of a rank-deficient
+// system.
+Int_t SolveNormalEquations(TMatrixT<double> &M, TVectorT<double> &V, const TMatrixT<double> &A, double F,
+                           const std::vector<double> &target)
 {
    const Int_t n = M.GetNrows();
-   Eigen::CompleteOrthogonalDecomposition<Eigen::MatrixXd> cod(A.rows(), A.cols());
-   cod.setThreshold(std::sqrt(DBL_EPSILON));
-   cod.compute(A);
-   const Int_t rank = (Int_t)cod.rank();
-   if (rank < n) {
-      const Eigen::VectorXd w = cod.solve(target);
-      for (Int_t r = 0; r < n; ++r)
-         V(r) = w(r);
-      return rank;
+   const double largest = M.NormInf();
+   if (largest > 0 && std::isfinite(largest)) {
+      // The inversion's pivot tolerance is absolute; a power-of-two scale
+      // makes it act relative to the matrix without changing any rounding.
+      const double scale = std::ldexp(1., -std::ilogb(largest));
+      M *= scale;
+      TMatrixT<double> inverse(M);
+      Double_t det = 0;
+      {
+         // A singular matrix is reported below, in the planner's words.
+         const Int_t level = gErrorIgnoreLevel;
+         gErrorIgnoreLevel = kBreak;
+         inverse.Invert(&det);
+         gErrorIgnoreLevel = level;
+      }
+      if (det != 0 && M.Norm1() * inverse.Norm1() < kMaxNormalCondition) {
+         V *= inverse;
+         V *= scale;
+         return n;
+      }
    }
 
-   // The inversion's pivot tolerance is absolute; a power-of-two scale makes
-   // it act relative to the matrix without changing any rounding.
-   double largest = 0;
-   for (Int_t c = 0; c < n; ++c)
+   // The decomposition wants at least as many rows as columns: the rows
+   // added are zero, which changes neither the rank nor the solution.
+   const Int_t rows = std::max(A.GetNrows(), n);
+   TMatrixT<double> padded(rows, n);
+   for (Int_t k = 0; k < A.GetNrows(); ++k)
       for (Int_t r = 0; r < n; ++r)
-         largest = std::max(largest, std::abs(M(c, r)));
-   const double scale = std::ldexp(1., -std::ilogb(largest));
-   M *= scale;
-   M.Invert();
-   V *= M;
-   V *= scale;
+         padded(k, r) = F * A(k, r);
+   TDecompSVD svd(padded, std::sqrt(DBL_EPSILON));
+   const TVectorT<double> &sig = svd.GetSig();
+   Int_t rank = 0;
+   for (Int_t i = 0; i < n; ++i)
+      if (sig(i) > sig(0) * svd.GetTol())
+         ++rank;
+   TVectorT<double> b(rows);
+   for (Int_t k = 0; k < (Int_t)target.size(); ++k)
+      b(k) = target[k];
+   svd.Solve(b);
+   for (Int_t r = 0; r < n; ++r)
+      V(r) = b(r);
    return rank;
 }
 
@@ -202,14 +227,14 @@ void ProfilePlotter::FindWeightsMatrix()
    const std::vector<double> depths(fUsedDepths.begin(), fUsedDepths.end());
    const Int_t nDepths = (Int_t)depths.size();
    std::vector<std::vector<double>> targetValues(nDepths);
-   Eigen::VectorXd target = Eigen::VectorXd::Zero(nDepths);
+   std::vector<double> target(nDepths, 0.0);
    for (Int_t k = 0; k < nDepths; ++k) {
       for (TF1 *f : fDoseFunctions) {
          double lo, hi;
          f->GetRange(lo, hi);
          if (lo <= depths[k] && depths[k] <= hi) {
             targetValues[k].push_back(f->Eval(depths[k]));
-            target(k) += targetValues[k].back();
+            target[k] += targetValues[k].back();
          }
       }
    }
@@ -223,7 +248,7 @@ void ProfilePlotter::FindWeightsMatrix()
 
       // Each profile is evaluated once per depth; the sums below use these
       // values in the order the fit adds them.
-      Eigen::MatrixXd A(nDepths, n);
+      TMatrixT<double> A(nDepths, n);
       Int_t r = 0;
       for (int p : fSelectedProfiles) {
          position[p] = r + 1;
@@ -245,7 +270,7 @@ void ProfilePlotter::FindWeightsMatrix()
       }
 
       if (n > 0) {
-         const Int_t rank = SolveNormalEquations(M, V, F * A, target);
+         const Int_t rank = SolveNormalEquations(M, V, A, F, target);
          if (rank < n)
             std::cout << "Singular normal matrix (rank " << rank << " of " << n
                       << "): minimum-norm least-squares solution used." << std::endl;

@@ -41,6 +41,12 @@ public:
    TMatrixT &Invert(Double_t *det = nullptr);
    Double_t Determinant() const;
 
+   // Largest sum of absolute values of a row (NormInf) or a column (Norm1).
+   Element RowNorm() const { return GetNoElements() ? fMatrix.cwiseAbs().rowwise().sum().maxCoeff() : Element(0); }
+   Element ColNorm() const { return GetNoElements() ? fMatrix.cwiseAbs().colwise().sum().maxCoeff() : Element(0); }
+   Element NormInf() const { return RowNorm(); }
+   Element Norm1() const { return ColNorm(); }
+
    TMatrixT &operator*=(Element val);
    TMatrixT &operator+=(const TMatrixT &source);
    TMatrixT &operator-=(const TMatrixT &source);
