@@ -73,7 +73,8 @@ void ProfilePlotter::ReadFromFile(const char *fileName)
    TString label;
    while (in.good()) {
       in >> weight >> label;
-      if (!in.good() || !label.BeginsWith(kLabel))
+      // A last record without a line end still counts.
+      if (in.fail() || !label.BeginsWith(kLabel))
          continue;
       const char *digits = label.Data() + kLabel.Length();
       char *end = nullptr;

@@ -81,6 +81,14 @@ TEST_F(PlanFilesTest, WeightsFileRecordsThatApplyNothing)
    EXPECT_EQ(fSet.fWeights.size(), 7u);
 }
 
+TEST_F(PlanFilesTest, WeightsFileLastRecordWithoutLineEnd)
+{
+   fDir.Write("w.txt", "0.5 profile_number=3\n2 profile_number=6");
+   fSet.ReadFromFile(fDir.File("w.txt").c_str());
+   EXPECT_EQ(fSet.GetWeight(3), 0.5);
+   EXPECT_EQ(fSet.GetWeight(6), 2);
+}
+
 TEST_F(PlanFilesTest, UnopenableFilesAreReported)
 {
    fSet.fWeights[2] = 3;
