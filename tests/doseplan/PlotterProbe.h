@@ -4,6 +4,7 @@
 #define DOSEPLAN_TEST_PlotterProbe
 
 #include "ProfilePlotter.h"
+#include "ScratchDir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,30 +37,6 @@ public:
 
 typedef Probe<ProfilePlotter> PlotterProbe;
 typedef Probe<XRaysPP> XRaysProbe;
-
-// A temporary directory, removed with everything in it.
-class ScratchDir {
-public:
-   ScratchDir()
-   {
-      std::string pattern = (std::filesystem::temp_directory_path() / "doseplan-XXXXXX").string();
-      fPath = mkdtemp(pattern.data());
-   }
-   ~ScratchDir() { std::filesystem::remove_all(fPath); }
-   ScratchDir(const ScratchDir &) = delete;
-   ScratchDir &operator=(const ScratchDir &) = delete;
-
-   const std::string &Path() const { return fPath; }
-   std::string File(const std::string &name) const { return fPath + "/" + name; }
-   void Write(const std::string &name, const std::string &text) const
-   {
-      std::filesystem::create_directories(std::filesystem::path(File(name)).parent_path());
-      std::ofstream(File(name), std::ios::binary) << text;
-   }
-
-private:
-   std::string fPath;
-};
 
 // Profile file text: one "depth LET EBR" line per entry.
 inline std::string ProfileText(const std::vector<std::vector<double>> &groups)

@@ -3,6 +3,8 @@
 // shipped profile libraries.
 #include <gtest/gtest.h>
 
+#include "ScratchDir.h"
+
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -45,19 +47,10 @@ struct RunResult {
 };
 
 // One doseplan run in its own working directory.
-class Workdir {
+class Workdir : public ScratchDir {
 public:
-   Workdir()
-   {
-      std::string pattern = (fs::temp_directory_path() / "doseplan-e2e-XXXXXX").string();
-      fPath = mkdtemp(pattern.data());
-   }
-   ~Workdir() { fs::remove_all(fPath); }
-   Workdir(const Workdir &) = delete;
-   Workdir &operator=(const Workdir &) = delete;
+   Workdir() : ScratchDir("doseplan-e2e") {}
 
-   const std::string &Path() const { return fPath; }
-   std::string File(const std::string &name) const { return fPath + "/" + name; }
    void Copy(const std::string &from) const { fs::copy_file(from, File(fs::path(from).filename().string())); }
 
    // dataDir null: the variable is unset. stdinText goes to standard input.
@@ -67,7 +60,7 @@ public:
       // No run of a test may open a window, whatever its display flag.
       std::string env = "-u DISPLAY ";
       env += dataDir ? "WORM_TPS_DATA_DIR='" + std::string(dataDir) + "'" : "-u WORM_TPS_DATA_DIR";
-      const std::string command = "cd '" + fPath + "' && env " + env + " '" DOSEPLAN_BIN "' " + args +
+      const std::string command = "cd '" + Path() + "' && env " + env + " '" DOSEPLAN_BIN "' " + args +
                                   " < .stdin > .stdout 2> .stderr";
       RunResult run;
       const int raw = std::system(command.c_str());
@@ -76,9 +69,6 @@ public:
       run.err = ReadText(File(".stderr"));
       return run;
    }
-
-private:
-   std::string fPath;
 };
 
 // Output with the loading lines sorted: the order of a directory listing

@@ -1,6 +1,8 @@
 // The generator program and the profile libraries shipped in data/.
 #include <gtest/gtest.h>
 
+#include "ScratchDir.h"
+
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -97,24 +99,11 @@ std::string Quoted(const fs::path &path)
    return "'" + path.string() + "'";
 }
 
-class TempDir {
+// A scratch directory for the generator's output.
+class TempDir : public ScratchDir {
 public:
-   TempDir()
-   {
-      std::string pattern = (fs::temp_directory_path() / "profilegen-XXXXXX").string();
-      if (mkdtemp(pattern.data()))
-         fPath = pattern;
-   }
-   ~TempDir()
-   {
-      std::error_code ec;
-      if (!fPath.empty())
-         fs::remove_all(fPath, ec);
-   }
-   const fs::path &Path() const { return fPath; }
-
-private:
-   fs::path fPath;
+   TempDir() : ScratchDir("profilegen") {}
+   fs::path Path() const { return fs::path(ScratchDir::Path()); }
 };
 
 // Depth centres 5, 7, ..., 85 mm: the slabs every particle library covers.
