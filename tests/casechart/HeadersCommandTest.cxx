@@ -24,7 +24,7 @@ struct CommandRun {
 /// Runs casechart with `args`, in the working directory `cwd` when given.
 CommandRun Casechart(const std::string& args, const std::string& cwd = "")
 {
-   TempResultDir scratch;
+   ScratchDir scratch;
    std::string errFile = scratch.File("stderr");
    std::string command = std::string(CASECHART_BIN) + " " + args + " 2>'" + errFile + "'";
    if (!cwd.empty())
@@ -56,7 +56,7 @@ std::string MaskHandles(const std::string& text)
 
 TEST(CasechartHeaders, ListsEveryCategoryWithItsDates)
 {
-   TempResultDir worm;
+   ScratchDir worm;
    worm.Write("result-evt00001.txt", ResultHeader("EXAMEN_SANTE", "0") + "`-- Data : Sante : GRADE_0\n");
    worm.Write("result-evt00002.txt", ResultHeader("EXAMEN_SANTE", "14.5") + "`-- Data : Sante : GRADE_2\n");
    worm.Write("result-evt00003.txt",
@@ -92,7 +92,7 @@ TEST(CasechartHeaders, ListsEveryCategoryWithItsDates)
 
 TEST(CasechartHeaders, MissingDirectoryIsNamedAndListsNothing)
 {
-   TempResultDir scratch;
+   ScratchDir scratch;
    CommandRun run = Casechart("--headers '" + scratch.Path() + "/absent'");
    EXPECT_EQ(run.fStatus, 0);
    EXPECT_EQ(run.fOut, "");

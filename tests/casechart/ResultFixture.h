@@ -6,12 +6,9 @@
 #include <fstream>
 #include <string>
 
-
 #include <gtest/gtest.h>
 
 #include "ScratchDir.h"
-
-typedef ScratchDir TempResultDir;
 
 /// The header lines of a result of category `key` dated by `date` ("12.5"),
 /// written the way the study's simulation writes them.

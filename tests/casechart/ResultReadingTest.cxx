@@ -26,7 +26,7 @@ struct HeaderResult {
    void* fRecord = nullptr;
 };
 
-HeaderResult ReadOne(const TempResultDir& dir, const std::string& text, bool passed = false)
+HeaderResult ReadOne(const ScratchDir& dir, const std::string& text, bool passed = false)
 {
    dir.Write("result-evt00001.txt", text);
    HeaderResult r;
@@ -38,7 +38,7 @@ HeaderResult ReadOne(const TempResultDir& dir, const std::string& text, bool pas
 
 /// Runs a payload reader on `payload` (the lines after the Data line).
 template <class Reader>
-auto ReadPayload(const TempResultDir& dir, const std::string& payload, Reader reader)
+auto ReadPayload(const ScratchDir& dir, const std::string& payload, Reader reader)
 {
    dir.Write("payload.txt", payload);
    std::ifstream in(dir.File("payload.txt"));
@@ -72,7 +72,7 @@ TEST(ReadHeader, DateIsCutFromTheThirdCharacterAfterTheColonToTheNextBlank)
       {"|-- Date :  3,25 jours", 3.25},  // decimal comma
       {"|-- Date:  7 j", 7},             // no blank before the colon
    };
-   TempResultDir dir;
+   ScratchDir dir;
    for (const Case& c : cases) {
       HeaderResult r = ReadOne(dir, std::string("|-- Type ID : EXAMEN_SANTE\n") + c.fLine +
                                         "\n`-- Data : Sante : GRADE_1\n");
@@ -100,7 +100,7 @@ TEST(ReadHeader, TypeIdMustNameACategoryBeforeTheDataMarker)
       {"|-- Type ID : EXAMEN_SANTE\n|-- Date :  1 j\n", "EXAMEN_SANTE", false},
       {"|-- Date :  1 j\n`-- Data : Sante : GRADE_1\n", "Unknown", false},
    };
-   TempResultDir dir;
+   ScratchDir dir;
    for (const Case& c : cases) {
       HeaderResult r = ReadOne(dir, c.fText);
       EXPECT_EQ(r.fType, c.fType) << c.fText;
@@ -110,7 +110,7 @@ TEST(ReadHeader, TypeIdMustNameACategoryBeforeTheDataMarker)
 
 TEST(ReadHeader, CategoryAndPassedAreReportedAsWritten)
 {
-   TempResultDir dir;
+   ScratchDir dir;
    HeaderResult r = ReadOne(dir, ResultHeader("EXAMEN_SANTE", "4") + "`-- Data : GRADE_0\n");
    EXPECT_EQ(r.fCategory, "EXAMEN_SANTE");
    EXPECT_TRUE(r.fPassed);
@@ -125,7 +125,7 @@ TEST(ReadHeader, CategoryAndPassedAreReportedAsWritten)
 
 TEST(ReadHeader, SecondSanteDataLineReplacesTheFirst)
 {
-   TempResultDir dir;
+   ScratchDir dir;
    HeaderResult r = ReadOne(dir, ResultHeader("EXAMEN_SANTE", "2") +
                                      "`-- Data : Sante : GRADE_1\n`-- Data : Sante : GRADE_3\n");
    ASSERT_NE(r.fRecord, nullptr);
@@ -144,8 +144,8 @@ TEST(ReadHeader, CrLfFileReadsLikeLfFile)
       // a CR left in the file name would make the table unopenable
       ResultHeader("PLANIFICATION_TRAITEMENT", "6") + "`-- Data\nFichier d'irradiation : table.txt\n",
    };
-   TempResultDir lf;
-   TempResultDir crlf;
+   ScratchDir lf;
+   ScratchDir crlf;
    for (size_t i = 0; i < files.size(); ++i) {
       std::string name = "result-evt0000" + std::to_string(i) + ".txt";
       lf.Write(name, files[i]);
@@ -172,7 +172,7 @@ TEST(ReadHeader, CrLfFileReadsLikeLfFile)
 
 TEST(ReadHeader, LastLineWithoutLineEndIsRead)
 {
-   TempResultDir dir;
+   ScratchDir dir;
    HeaderResult r = ReadOne(dir, ResultHeader("EXAMEN_SANTE", "1") + "`-- Data : Sante : GRADE_4");
    ASSERT_NE(r.fRecord, nullptr);
    EXPECT_EQ(*static_cast<SanteData*>(r.fRecord), "GRADE_4");
@@ -184,7 +184,7 @@ TEST(ReadHeader, LastLineWithoutLineEndIsRead)
 
 TEST(ReadHeader, UnopenableFileIsNamedOnStandardError)
 {
-   TempResultDir dir;
+   ScratchDir dir;
    HeaderResult r;
    CaptureStderr();
    ReadHeader(dir.Path().c_str(), "result-evt00009.txt", r.fType, r.fCategory, r.fDate, r.fPassed,
@@ -209,7 +209,7 @@ TEST(Read_Results, OnlyNamesMatchingTheResultPatternAreRead)
       {"result-evt00002.txt.bak", false}, {"xresult-evt00003.txt", false},
       {"Result-evt00004.txt", false},
    };
-   TempResultDir dir;
+   ScratchDir dir;
    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i)
       dir.Write(cases[i].fName, SanteFile(std::to_string(i), "GRADE_1"));
    WormResults_t results = Read_Results(dir.Path().c_str());
@@ -228,7 +228,7 @@ TEST(Read_Results, SameTypeAndDateKeepsTheFileWhoseNameSortsLast)
       {{"result-evt00002.txt", "result-evta0000.txt", "result-evtZ0000.txt"}, "GRADE_2"},
    };
    for (const Case& c : cases) {
-      TempResultDir dir;
+      ScratchDir dir;
       for (size_t i = 0; i < c.fNames.size(); ++i)
          dir.Write(c.fNames[i], SanteFile("6", "GRADE_" + std::to_string(i + 1)));
       WormResults_t results = Read_Results(dir.Path().c_str());
@@ -239,7 +239,7 @@ TEST(Read_Results, SameTypeAndDateKeepsTheFileWhoseNameSortsLast)
 
 TEST(Read_Results, CategoriesComeInByteOrderAndFilesWithoutDateCollideAtZero)
 {
-   TempResultDir dir;
+   ScratchDir dir;
    dir.Write("result-evt00001.txt", ResultHeader("EXAMEN_SANTE", "1") + "`-- Data : GRADE_1\n");
    dir.Write("result-evt00002.txt", "|-- Type ID : CONTOURAGE\n`-- Data\n");
    dir.Write("result-evt00003.txt", "|-- Type ID : CONTOURAGE\n`-- Data\n");
@@ -259,7 +259,7 @@ TEST(Read_Results, CategoriesComeInByteOrderAndFilesWithoutDateCollideAtZero)
 
 TEST(Read_Results, RelativeAbsoluteAndEmptyDirectoryNames)
 {
-   TempResultDir dir;
+   ScratchDir dir;
    dir.Write("result-evt00001.txt", SanteFile("1", "GRADE_1"));
    dir.Write("result-evt00002.txt", ResultHeader("PLANIFICATION_TRAITEMENT", "2") +
                                        "`-- Data\nFichier d'irradiation : table.txt\n");
@@ -293,7 +293,7 @@ TEST(Read_Results, RelativeAbsoluteAndEmptyDirectoryNames)
 
 TEST(Read_Results, MissingDirectoryAndUnopenableFileAreNamedOnStandardError)
 {
-   TempResultDir dir;
+   ScratchDir dir;
    CaptureStderr();
    WormResults_t none = Read_Results((dir.Path() + "/absent").c_str());
    EXPECT_EQ(GetCapturedStderr(),
@@ -351,7 +351,7 @@ TEST(Get_Sante_Data, GradeFromTheSecondCharacterAfterTheFirstColon)
       {"`-- Data : Sante : Sante : GRADE_1 ", "GRADE_1 "},
       {"`-- Data", "-- Data"},
    };
-   TempResultDir dir;
+   ScratchDir dir;
    for (const Case& c : cases) {
       SanteData* grade = ReadPayload(dir, "Sante : GRADE_9\n",
                                      [&](std::ifstream& in) { return Get_Sante_Data(in, c.fDataLine); });
@@ -361,7 +361,7 @@ TEST(Get_Sante_Data, GradeFromTheSecondCharacterAfterTheFirstColon)
 
 TEST(Get_CTImage_Data, EachLineIsCutAtTheColonOfTheCutBeforeIt)
 {
-   TempResultDir dir;
+   ScratchDir dir;
    CTImageData* image = ReadPayload(dir,
                                     "Profondeur : 7 700\n"
                                     "Profondeur : 1.5 -> 300\n"
@@ -378,7 +378,7 @@ TEST(Get_CTImage_Data, EachLineIsCutAtTheColonOfTheCutBeforeIt)
 
 TEST(Get_RTImage_Data, RangesPerOrganFromContourLines)
 {
-   TempResultDir dir;
+   ScratchDir dir;
    RTImageData* contours =
       ReadPayload(dir,
                   "xMin = 12.5, xMax = 18 ==> Organe : TUMEUR\n"
@@ -406,7 +406,7 @@ TEST(Get_RTImage_Data, RangesPerOrganFromContourLines)
 
 TEST(Get_RTDose_Data, MachineAndIrradiationTables)
 {
-   TempResultDir dir;
+   ScratchDir dir;
    dir.Write("DoseEBR-IRRAD_P.txt", "1 0.5 1.1\n3 0.75 1.2\n1 0.25 1.3\n5 1 1.25");
    dir.Write("second.txt", "  7 2 1.5\r\n\n9 3 1.6\n");
    CaptureStdout();
@@ -434,7 +434,7 @@ TEST(Get_RTDose_Data, MachineAndIrradiationTables)
 
 TEST(Get_RTDose_Data, MachineNameWithoutFullMarker)
 {
-   TempResultDir dir;
+   ScratchDir dir;
    RTDoseData* plan = ReadPayload(dir, "Machine (ancienne) : Irradiateur X : bis\n",
                                   [](std::ifstream& in) { return Get_RTDose_Data(in, "`-- Data", ""); });
    EXPECT_EQ(std::get<0>(*plan), "Xbis");
@@ -443,7 +443,7 @@ TEST(Get_RTDose_Data, MachineNameWithoutFullMarker)
 
 TEST(Get_RTDose_Data, UnreadableIrradiationFilesKeepTheRowsReadSoFar)
 {
-   TempResultDir dir;
+   ScratchDir dir;
    dir.Write("good.txt", "1 0.5 1.1\n");
    dir.Write("bad.txt", "3 0.75 1.2\n5 n/a 1.3\n7 1 1\n");
    CaptureStdout();
@@ -480,7 +480,7 @@ TEST(Get_Protocole_Data, ProtocolLinesAndTheirConsoleLine)
        ProtocoleData("", 2.5, 0, ""), "Lecture protocole...\n 2.5 0 \n"},
       {"", ProtocoleData("", 0, 0, ""), "Lecture protocole...\n 0 0 \n"},
    };
-   TempResultDir dir;
+   ScratchDir dir;
    for (const Case& c : cases) {
       CaptureStdout();
       ProtocoleData* protocol = ReadPayload(
@@ -492,7 +492,7 @@ TEST(Get_Protocole_Data, ProtocolLinesAndTheirConsoleLine)
 
 TEST(Payload, OnlyTheSanteReaderLeavesLinesInTheStream)
 {
-   TempResultDir dir;
+   ScratchDir dir;
    CaptureStdout();
    ReadPayload(dir, "a\nb\n", [](std::ifstream& in) {
       Get_Protocole_Data(in, "`-- Data");
