@@ -6,7 +6,10 @@
 #include "TROOT.h"
 #include "TStyle.h"
 
+#include "TMath.h"
+
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <unordered_set>
 #include <vector>
@@ -432,6 +435,98 @@ void TPad::SetPad(const char *name, const char *title, Double_t xlow, Double_t y
 UInt_t TPad::GetWw() const { return fCanvas ? fCanvas->GetWw() : 0; }
 
 UInt_t TPad::GetWh() const { return fCanvas ? fCanvas->GetWh() : 0; }
+
+// Pixel mapping: a pad spans AbsWNDC*Ww x AbsHNDC*Wh pixels of the canvas,
+// its low left corner at AbsXlowNDC*Ww, (1-AbsYlowNDC)*Wh; pixels are
+// rounded to the nearest and kept within +-kMaxPixel as ROOT does.
+namespace {
+const Double_t kMaxPixel = 32767;
+
+Int_t ClampPixel(Double_t val)
+{
+   if (val < -kMaxPixel)
+      return -(Int_t)kMaxPixel;
+   if (val > kMaxPixel)
+      return (Int_t)kMaxPixel;
+   return TMath::Nint(val);
+}
+} // namespace
+
+Double_t TPad::XtoPad(Double_t x) const
+{
+   if (fLogx && x > 0)
+      return std::log10(x);
+   if (fLogx)
+      return -1e30;
+   return x;
+}
+
+Double_t TPad::YtoPad(Double_t y) const
+{
+   if (fLogy && y > 0)
+      return std::log10(y);
+   if (fLogy)
+      return -1e30;
+   return y;
+}
+
+Double_t TPad::PadtoX(Double_t x) const { return (fLogx && x < 200) ? std::pow(10., x) : x; }
+
+Double_t TPad::PadtoY(Double_t y) const { return (fLogy && y < 200) ? std::pow(10., y) : y; }
+
+Int_t TPad::XtoPixel(Double_t x) const
+{
+   return ClampPixel((x - fX1) / (fX2 - fX1) * GetAbsWNDC() * GetWw());
+}
+
+Int_t TPad::YtoPixel(Double_t y) const
+{
+   const Double_t h = GetAbsHNDC() * GetWh();
+   return ClampPixel(h - (y - fY1) / (fY2 - fY1) * h);
+}
+
+Int_t TPad::XtoAbsPixel(Double_t x) const
+{
+   return ClampPixel(GetAbsXlowNDC() * GetWw() + (x - fX1) / (fX2 - fX1) * GetAbsWNDC() * GetWw());
+}
+
+Int_t TPad::YtoAbsPixel(Double_t y) const
+{
+   return ClampPixel((1 - GetAbsYlowNDC()) * GetWh() - (y - fY1) / (fY2 - fY1) * GetAbsHNDC() * GetWh());
+}
+
+Int_t TPad::UtoPixel(Double_t u) const { return ClampPixel(u * GetAbsWNDC() * GetWw()); }
+
+Int_t TPad::VtoPixel(Double_t v) const { return ClampPixel((1 - v) * GetAbsHNDC() * GetWh()); }
+
+Int_t TPad::UtoAbsPixel(Double_t u) const { return ClampPixel((GetAbsXlowNDC() + u * GetAbsWNDC()) * GetWw()); }
+
+Int_t TPad::VtoAbsPixel(Double_t v) const
+{
+   return ClampPixel((1 - GetAbsYlowNDC() - v * GetAbsHNDC()) * GetWh());
+}
+
+Double_t TPad::PixeltoX(Int_t px)
+{
+   const Double_t w = GetAbsWNDC() * GetWw();
+   return w > 0 ? fX1 + px / w * (fX2 - fX1) : fX1;
+}
+
+Double_t TPad::PixeltoY(Int_t py)
+{
+   const Double_t h = GetAbsHNDC() * GetWh();
+   return h > 0 ? fY1 + (h - py) / h * (fY2 - fY1) : fY1;
+}
+
+Double_t TPad::AbsPixeltoX(Int_t px) { return PixeltoX(px - TMath::Nint(GetAbsXlowNDC() * GetWw())); }
+
+Double_t TPad::AbsPixeltoY(Int_t py)
+{
+   const Double_t top = (1 - GetAbsYlowNDC() - GetAbsHNDC()) * GetWh();
+   return PixeltoY(py - TMath::Nint(top));
+}
+
+TVirtualPadPainter *TPad::GetPainter() { return fCanvas ? fCanvas->GetPainter() : nullptr; }
 
 Bool_t TPad::IsBatch() const { return fCanvas ? fCanvas->IsBatch() : gROOT->IsBatch(); }
 

@@ -95,6 +95,24 @@ public:
    Double_t GetUymin() const override { return fUymin; }
    Double_t GetUymax() const override { return fUymax; }
 
+   // Coordinate conversions
+   Double_t XtoPad(Double_t x) const override;
+   Double_t YtoPad(Double_t y) const override;
+   Double_t PadtoX(Double_t x) const override;
+   Double_t PadtoY(Double_t y) const override;
+   Int_t XtoAbsPixel(Double_t x) const override;
+   Int_t YtoAbsPixel(Double_t y) const override;
+   Int_t XtoPixel(Double_t x) const override;
+   Int_t YtoPixel(Double_t y) const override;
+   Int_t UtoAbsPixel(Double_t u) const override;
+   Int_t VtoAbsPixel(Double_t v) const override;
+   Int_t UtoPixel(Double_t u) const override;
+   Int_t VtoPixel(Double_t v) const override;
+   Double_t AbsPixeltoX(Int_t px) override;
+   Double_t AbsPixeltoY(Int_t py) override;
+   Double_t PixeltoX(Int_t px) override;
+   Double_t PixeltoY(Int_t py) override;
+   TVirtualPadPainter *GetPainter() override;
    // Scales, grid, ticks, border
    Int_t GetLogx() const override { return fLogx; }
    Int_t GetLogy() const override { return fLogy; }
