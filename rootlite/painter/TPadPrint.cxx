@@ -19,6 +19,9 @@
 #include <cairo.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +40,26 @@ void PaperSize(Double_t w, Double_t h, Double_t &wcm, Double_t &hcm)
 }
 
 Bool_t Exists(const char *name) { return access(name, F_OK) == 0; }
+
+// Adds the texts of the picture to an SVG file that cairo has written.
+Bool_t AddSvgTexts(const char *name, const std::string &texts)
+{
+   if (texts.empty()) return kTRUE;
+   std::string svg;
+   {
+      std::ifstream in(name, std::ios::binary);
+      if (!in) return kFALSE;
+      std::ostringstream content;
+      content << in.rdbuf();
+      svg = content.str();
+   }
+   const size_t end = svg.rfind("</svg>");
+   if (end == std::string::npos) return kFALSE;
+   svg.insert(end, "<g>\n" + texts + "</g>\n");
+   std::ofstream out(name, std::ios::binary | std::ios::trunc);
+   out << svg;
+   return static_cast<bool>(out);
+}
 } // namespace
 
 ////////////////////////////////////////////////////////////////////////////////
@@ -159,12 +182,15 @@ void TPad::Print(const char *filename, Option_t *option)
    const Double_t scale = wpt / wpx;
    cairo_scale(cr, scale, scale);
    cairo_translate(cr, -x0, -y0);
-   TPadPainter::PaintPad(this, cr, kind, scale);
+   std::string svgTexts;
+   TPadPainter::PaintPad(this, cr, kind, scale, &svgTexts);
    cairo_destroy(cr);
    cairo_surface_finish(surface);
    const cairo_status_t status = cairo_surface_status(surface);
    cairo_surface_destroy(surface);
-   if (status != CAIRO_STATUS_SUCCESS || !Exists(name.Data())) {
+   Bool_t written = status == CAIRO_STATUS_SUCCESS && Exists(name.Data());
+   if (written && kind == TPadPainter::kSVG) written = AddSvgTexts(name.Data(), svgTexts);
+   if (!written) {
       std::printf("ERROR in %s::Open: Cannot open file:%s\n", writer, name.Data());
       std::fflush(stdout);
       return;
