@@ -167,7 +167,9 @@ void TPadPainter::ApplyColor(Color_t color)
 {
    TColor *c = gROOT->GetColor(color);
    if (!c) c = gROOT->GetColor(1);
-   cairo_set_source_rgba(fCr, c->GetRed(), c->GetGreen(), c->GetBlue(), c->GetAlpha());
+   // Components on 8 bits, as ROOT hands them to its outputs.
+   auto byte = [](Float_t v) { return std::floor(std::clamp(v, 0.f, 1.f) * 255 + 0.5) / 255; };
+   cairo_set_source_rgba(fCr, byte(c->GetRed()), byte(c->GetGreen()), byte(c->GetBlue()), c->GetAlpha());
 }
 
 ////////////////////////////////////////////////////////////////////////////////
