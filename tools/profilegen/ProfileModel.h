@@ -16,8 +16,9 @@ constexpr double kSlabWidth = 0.2; // cm
 constexpr double kMmPerCm = 10.0;
 
 /// Electronic stopping power of liquid water for a proton of the given
-/// kinetic energy (MeV), MeV/cm: Bethe's formula with I = 75 eV down to its
-/// maximum (85 keV/um at 94 keV), below which it falls as E^0.45.
+/// kinetic energy (MeV), MeV/cm: Bethe's formula with I = 75 eV down to the
+/// energy (0.12 MeV) where it reaches the measured maximum of 83 keV/um,
+/// below which it falls as E^0.45.
 double ProtonStoppingPower(double energy);
 
 /// CSDA range (cm) of a proton in water: the integral of 1 / ProtonStoppingPower.
