@@ -13,6 +13,7 @@
 #include "TVirtualPad.h"
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <vector>
@@ -40,6 +41,18 @@ double ProfilePlotter::GetXbp(int index)
    return -1.0;
 }
 
+namespace {
+
+// The bin of the depth grid that holds x; the grid's ends belong to its
+// first and last bins, so that no fit reaches into the underflow or the
+// overflow, where no profile has a dose.
+Int_t FindGridBin(TH1F *h, double x)
+{
+   return std::max(1, std::min(h->FindBin(x), h->GetNbinsX()));
+}
+
+} // namespace
+
 /// Aligns the target's range so that it holds the centres of its first and
 /// last bins, and the sampling and the range tests agree.
 void ProfilePlotter::AdjustRangeForDoseFunction(TF1 *f)
@@ -51,8 +64,8 @@ void ProfilePlotter::AdjustRangeForDoseFunction(TF1 *f)
       xmin = axis->GetXmin();
    if (xmax > axis->GetXmax())
       xmax = axis->GetXmax();
-   const Int_t bLo = fDepot->FindBin(xmin);
-   const Int_t bHi = fDepot->FindBin(xmax);
+   const Int_t bLo = FindGridBin(fDepot, xmin);
+   const Int_t bHi = FindGridBin(fDepot, xmax);
    const double lo = fDepot->GetBinLowEdge(bLo) + fDepot->GetBinWidth(bLo) / 4;
    const double hi = fDepot->GetBinLowEdge(bHi) + 3 * fDepot->GetBinWidth(bHi) / 4;
    if (xmin > lo || hi > xmax)
@@ -85,8 +98,8 @@ std::set<double> ProfilePlotter::SelectUsedDepthsForDoseFunction(TF1 *f)
    double xmin, xmax;
    f->GetRange(xmin, xmax);
    std::set<double> depths;
-   const Int_t bLo = fDepot->FindBin(xmin);
-   const Int_t bHi = fDepot->FindBin(xmax);
+   const Int_t bLo = FindGridBin(fDepot, xmin);
+   const Int_t bHi = FindGridBin(fDepot, xmax);
    for (Int_t b = bLo; b <= bHi; ++b)
       depths.insert(fDepot->GetBinCenter(b));
    return depths;

@@ -60,7 +60,8 @@ public:
       // No run of a test may open a window, whatever its display flag.
       std::string env = "-u DISPLAY ";
       env += dataDir ? "WORM_TPS_DATA_DIR='" + std::string(dataDir) + "'" : "-u WORM_TPS_DATA_DIR";
-      const std::string command = "cd '" + Path() + "' && env " + env + " '" DOSEPLAN_BIN "' " + args +
+      // A run that hangs fails the test instead of stopping the suite.
+      const std::string command = "cd '" + Path() + "' && env " + env + " timeout 60 '" DOSEPLAN_BIN "' " + args +
                                   " < .stdin > .stdout 2> .stderr";
       RunResult run;
       const int raw = std::system(command.c_str());
@@ -176,48 +177,24 @@ TEST(DoseplanRun, DisplayFlagsAndTheFrameworkBatchOption)
    }
 }
 
-// Tumour files as other tools write them (CR LF line ends, indentation,
-// blank lines), and one without any tumour, which is still planned.
+// Tumour files as other tools write them: CR LF line ends, indentation,
+// blank lines.
 TEST(DoseplanRun, TumourFileLines)
 {
-   struct Case {
-      const char *name;
-      std::string text;
-      std::vector<std::string> organs; // the organ lines printed, in order
-      bool hasTarget;
-   };
-   const Case cases[] = {
-      {"CR LF",
-       "  xMin = 12.5, xMax = 18 ==> Organe : TUMEUR\r\n\r\nxMin = 30, xMax = 40 ==> Organe : MOELLE\r\n",
-       {"TUMEUR [12.5, 18]", "MOELLE [30, 40]"},
-       true},
-      {"no tumour", "xMin = 30, xMax = 40 ==> Organe : MOELLE\n", {"MOELLE [30, 40]"}, false},
-   };
    const std::string data = kFixtures + "/data";
-   for (const Case &c : cases) {
-      SCOPED_TRACE(c.name);
-      Workdir work;
-      std::ofstream(work.File("tumours.txt"), std::ios::binary) << c.text;
-      const RunResult run = work.Start("IRRAD_P tumours.txt non", data.c_str());
-      EXPECT_EQ(run.status, 0) << run.out;
-      const std::vector<std::string> lines = SplitLines(run.out);
-      const auto found = std::find(lines.begin(), lines.end(), "Found 4 profiles...");
-      ASSERT_GT(lines.end() - found, (long)c.organs.size()) << run.out;
-      EXPECT_EQ(std::vector<std::string>(found + 1, found + 1 + c.organs.size()), c.organs);
-      const std::string &measures = lines.back();
-      EXPECT_EQ(measures.rfind("Chi2/ndf=", 0), 0u) << measures;
-      const std::vector<std::string> table = SplitLines(ReadText(work.File("DoseEBR-IRRAD_P.txt")));
-      ASSERT_EQ(table.size(), 50u);
-      if (c.hasTarget) {
-         EXPECT_NE(run.out.find("\ndepth 13 used \n"), std::string::npos) << run.out;
-         continue;
-      }
-      // No target: nothing selected, every weight 0, a table of zeros.
-      EXPECT_EQ(run.out.find(" used \n"), std::string::npos) << run.out;
-      EXPECT_NE(measures.find("nan, GapMax=0 %"), std::string::npos) << measures;
-      for (size_t b = 0; b < table.size(); ++b)
-         EXPECT_EQ(table[b], std::to_string(2 * b + 1) + " 0 0");
-   }
+   Workdir work;
+   std::ofstream(work.File("tumours.txt"), std::ios::binary)
+      << "  xMin = 12.5, xMax = 18 ==> Organe : TUMEUR\r\n\r\nxMin = 30, xMax = 40 ==> Organe : MOELLE\r\n";
+   const RunResult run = work.Start("IRRAD_P tumours.txt non", data.c_str());
+   EXPECT_EQ(run.status, 0) << run.out;
+   const std::vector<std::string> lines = SplitLines(run.out);
+   const auto found = std::find(lines.begin(), lines.end(), "Found 4 profiles...");
+   ASSERT_GT(lines.end() - found, 2) << run.out;
+   EXPECT_EQ(std::vector<std::string>(found + 1, found + 3),
+             (std::vector<std::string>{"TUMEUR [12.5, 18]", "MOELLE [30, 40]"}));
+   EXPECT_EQ(lines.back().rfind("Chi2/ndf=", 0), 0u) << lines.back();
+   EXPECT_NE(run.out.find("\ndepth 13 used \n"), std::string::npos) << run.out;
+   EXPECT_EQ(SplitLines(ReadText(work.File("DoseEBR-IRRAD_P.txt"))).size(), 50u);
 }
 
 // Every failure: its one line, its exit status, and no table.
@@ -304,4 +281,135 @@ TEST(DoseplanRun, ShippedLibrariesPlanTheExamples)
    const RunResult run = work.Start("IRRAD_X '" + kSource + "/examples/tumour_two.txt' non", data.c_str());
    EXPECT_EQ(run.status, 0) << run.out;
    EXPECT_EQ(SplitLines(ReadText(work.File("DoseEBR-IRRAD_X.txt"))).size(), 50u);
+}
+
+namespace {
+
+// The fixture libraries in a scratch directory, with extra profile files.
+class Library : public ScratchDir {
+public:
+   Library() : ScratchDir("doseplan-library")
+   {
+      fs::copy(kFixtures + "/data", Path(), fs::copy_options::recursive);
+   }
+};
+
+// Whether the lines hold `wanted` in this order (other lines between).
+bool HoldsInOrder(const std::vector<std::string> &lines, const std::vector<std::string> &wanted)
+{
+   auto at = lines.begin();
+   for (const std::string &w : wanted) {
+      at = std::find(at, lines.end(), w);
+      if (at == lines.end())
+         return false;
+      ++at;
+   }
+   return true;
+}
+
+} // namespace
+
+// Tumour ranges that cannot be planned as given: refused, clamped, merged,
+// or out of reach of the library; and the status each run ends with.
+TEST(DoseplanRun, TumourRangesThatCannotBePlannedAsGiven)
+{
+   struct Case {
+      const char *name;
+      const char *beam;
+      std::string text;
+      std::vector<std::string> lines;  // in this order
+      std::vector<std::string> absent; // no line holds any of these
+      int status;                      // 0: planned, with a table
+   };
+   const std::string refused = "No tumour to plan in \"tumours.txt\".";
+   const Case cases[] = {
+      {"reversed", "IRRAD_P", "xMin = 60, xMax = 40 ==> Organe : TUMEUR\n",
+       {"TUMEUR [60, 40]", "Line 1 of \"tumours.txt\": tumour range 60-40 mm cannot be planned: skipped.", refused},
+       {"Chi2"},
+       1},
+      {"nan bound", "IRRAD_P", "xMin = nan, xMax = 20 ==> Organe : TUMEUR\n",
+       {"Line 1 of \"tumours.txt\": tumour range nan-20 mm cannot be planned: skipped.", refused},
+       {"Chi2"},
+       1},
+      {"non-numeric bound", "IRRAD_P", "xMin = 10, xMax = deep ==> Organe : TUMEUR\n",
+       {"TUMEUR [10, 0]", "Line 1 of \"tumours.txt\": tumour range 10-deep mm cannot be planned: skipped.", refused},
+       {"Chi2"},
+       1},
+      {"beyond the grid", "IRRAD_P", "# deep\nxMin = 120, xMax = 130 ==> Organe : TUMEUR\n",
+       {"Line 2 of \"tumours.txt\": tumour range 120-130 mm cannot be planned: skipped.", refused},
+       {"Chi2"},
+       1},
+      {"above the surface", "IRRAD_P", "xMin = -10, xMax = 0 ==> Organe : TUMEUR\n",
+       {"Line 1 of \"tumours.txt\": tumour range -10-0 mm cannot be planned: skipped.", refused},
+       {"Chi2"},
+       1},
+      {"no tumour", "IRRAD_P", "xMin = 30, xMax = 40 ==> Organe : MOELLE\n", {"MOELLE [30, 40]", refused}, {"Chi2"}, 1},
+      {"partly above the surface", "IRRAD_P", "xMin = -5, xMax = 14 ==> Organe : TUMEUR\n",
+       {"Line 1 of \"tumours.txt\": tumour range -5-14 mm clamped to 0-14 mm.", "depth 1 used ", "depth 15 used "},
+       {"depth -1 used "},
+       0},
+      {"partly beyond the grid", "IRRAD_P", "xMin = 96, xMax = 130 ==> Organe : TUMEUR\n",
+       {"Line 1 of \"tumours.txt\": tumour range 96-130 mm clamped to 96-100 mm.", "depth 97 used ", "depth 99 used "},
+       {"depth 101 used "},
+       0},
+      {"down to the grid's end", "IRRAD_P", "xMin = 96, xMax = 100 ==> Organe : TUMEUR\n",
+       {"depth 99 used "},
+       {"clamped", "depth 101 used "},
+       0},
+      {"overlapping", "IRRAD_P",
+       "xMin = 10, xMax = 14 ==> Organe : TUMEUR\nxMin = 30, xMax = 40 ==> Organe : MOELLE\n"
+       "xMin = 12, xMax = 17 ==> Organe : TUMEUR\n",
+       {"Lines 1 and 3 of \"tumours.txt\": overlapping tumour ranges merged into 10-17 mm."},
+       {},
+       0},
+      {"touching", "IRRAD_P", "xMin = 14, xMax = 17 ==> Organe : TUMEUR\nxMin = 10, xMax = 14 ==> Organe : TUMEUR\n",
+       {"Lines 1 and 2 of \"tumours.txt\": overlapping tumour ranges merged into 10-17 mm."},
+       {},
+       0},
+      {"sharing a depth bin", "IRRAD_P",
+       "xMin = 10, xMax = 14.4 ==> Organe : TUMEUR\nxMin = 14.6, xMax = 17 ==> Organe : TUMEUR\n",
+       {"Lines 1 and 2 of \"tumours.txt\": overlapping tumour ranges merged into 10-17 mm."},
+       {},
+       0},
+      {"in neighbouring bins", "IRRAD_P",
+       "xMin = 10, xMax = 12.9 ==> Organe : TUMEUR\nxMin = 14, xMax = 17 ==> Organe : TUMEUR\n",
+       {"depth 13 used ", "depth 15 used "},
+       {"merged"},
+       0},
+      {"out of reach", "irrad_x", "xMin = 40, xMax = 58 ==> Organe : TUMEUR\n",
+       {"Line 1 of \"tumours.txt\": no profile of X can reach tumour Tum01.",
+        "No profile of X can reach the tumours of \"tumours.txt\"."},
+       {"Chi2"},
+       1},
+      // Only planned tumours are numbered: not organs at risk, not the
+      // ranges refused.
+      {"one of three out of reach", "irrad_x",
+       "xMin = 10, xMax = 12 ==> Organe : TUMEUR\nxMin = 60, xMax = 40 ==> Organe : TUMEUR\n"
+       "xMin = 30, xMax = 40 ==> Organe : MOELLE\nxMin = 14, xMax = 16 ==> Organe : TUMEUR\n"
+       "xMin = 40, xMax = 58 ==> Organe : TUMEUR\n",
+       {"Line 2 of \"tumours.txt\": tumour range 60-40 mm cannot be planned: skipped.",
+        "Line 5 of \"tumours.txt\": no profile of X can reach tumour Tum03."},
+       {"Tum01", "Tum02", "Tum04", "can reach the tumours"},
+       0},
+   };
+   Library library;
+   library.Write("Proton/Proton_deep.txt", "95 1 1.1\n97 1 1.1\n99 2 1.1\n");
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      Workdir work;
+      std::ofstream(work.File("tumours.txt"), std::ios::binary) << c.text;
+      const RunResult run = work.Start(std::string(c.beam) + " tumours.txt non", library.Path().c_str());
+      EXPECT_EQ(run.status, c.status) << run.out;
+      const std::vector<std::string> lines = SplitLines(run.out);
+      EXPECT_TRUE(HoldsInOrder(lines, c.lines)) << run.out;
+      for (const std::string &a : c.absent)
+         EXPECT_EQ(run.out.find(a), std::string::npos) << a << "\n" << run.out;
+      const std::string table = work.File(std::string("DoseEBR-") + (c.beam[6] == 'P' ? "IRRAD_P" : "IRRAD_X") + ".txt");
+      EXPECT_EQ(fs::exists(table), c.status == 0);
+      if (c.status == 0) {
+         EXPECT_EQ(lines.back().rfind("Chi2/ndf=", 0), 0u) << run.out;
+         const double gap = GapMax(run.out);
+         EXPECT_GE(gap, 0) << run.out;
+      }
+   }
 }
