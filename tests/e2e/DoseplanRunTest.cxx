@@ -5,6 +5,7 @@
 
 #include "ScratchDir.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -410,6 +411,96 @@ TEST(DoseplanRun, TumourRangesThatCannotBePlannedAsGiven)
          EXPECT_EQ(lines.back().rfind("Chi2/ndf=", 0), 0u) << run.out;
          const double gap = GapMax(run.out);
          EXPECT_GE(gap, 0) << run.out;
+      }
+   }
+}
+
+// A library file that overflows a float bin, or puts no dose on the grid,
+// is named and left out: the plan is the one of the other files, the same
+// on every run.
+TEST(DoseplanRun, BadProfileFilesAreLeftOutOfTheLibrary)
+{
+   Library library;
+   library.Write("Proton/Proton_huge.txt", "15 1e39 1\n");
+   library.Write("Proton/Proton_zero.txt", "1 0 1\n3 0 1.1\n");
+   library.Write("Proton/Proton_deep.txt", "150 4 1\n");
+   std::string firstOut;
+   for (int run = 0; run < 2; ++run) {
+      SCOPED_TRACE(run);
+      Workdir work;
+      work.Copy(kFixtures + "/tumour_mixed.txt");
+      const RunResult r = work.Start("IRRAD_P tumour_mixed.txt non", library.Path().c_str());
+      EXPECT_EQ(r.status, 0) << r.out;
+      const std::vector<std::string> lines = SplitLines(r.out);
+      const std::string dir = library.Path() + "/Proton/";
+      EXPECT_TRUE(HoldsInOrder(lines, {"Profile \"" + dir + "Proton_huge.txt\" gives a non-finite bin: file not loaded."}));
+      EXPECT_TRUE(HoldsInOrder(lines, {"No profile read from \"" + dir + "Proton_zero.txt\": file not loaded."}));
+      EXPECT_TRUE(HoldsInOrder(lines, {"No profile read from \"" + dir + "Proton_deep.txt\": file not loaded."}));
+      EXPECT_TRUE(HoldsInOrder(lines, {"Found 4 profiles...", "Chi2/ndf=0.0357143, GapMax=28.5714 %"})) << r.out;
+      EXPECT_EQ(ReadText(work.File("DoseEBR-IRRAD_P.txt")), ReadText(kExpected + "/DoseEBR-IRRAD_P.txt"));
+      if (run == 0)
+         firstOut = r.out;
+      else
+         EXPECT_EQ(r.out, firstOut);
+   }
+}
+
+// Special files: the library scan opens regular files only; the tumour file
+// may be a pipe, but a line without end stops the reading.
+TEST(DoseplanRun, SpecialFilesNeitherBlockNorExhaustMemory)
+{
+   Library library;
+   ASSERT_EQ(::mkfifo((library.Path() + "/Proton/Proton_fifo.txt").c_str(), 0600), 0);
+   fs::create_directory(library.Path() + "/Proton/Proton_sub.txt");
+   {
+      Workdir work;
+      work.Copy(kFixtures + "/tumour_mixed.txt");
+      const RunResult run = work.Start("IRRAD_P tumour_mixed.txt non", library.Path().c_str());
+      EXPECT_EQ(run.status, 0) << run.out;
+      for (const char *name : {"Proton_fifo.txt", "Proton_sub.txt"})
+         EXPECT_TRUE(HoldsInOrder(SplitLines(run.out), {"Profile file \"" + library.Path() + "/Proton/" + name +
+                                                        "\" is not a regular file: skipped."}))
+            << run.out;
+      EXPECT_EQ(ReadText(work.File("DoseEBR-IRRAD_P.txt")), ReadText(kExpected + "/DoseEBR-IRRAD_P.txt"));
+   }
+   {
+      // A pipe as from a shell's process substitution.
+      Workdir work;
+      ASSERT_EQ(::mkfifo(work.File("tumours").c_str(), 0600), 0);
+      const std::string writer = "(cat '" + kFixtures + "/tumour_mixed.txt' > '" + work.File("tumours") + "') &";
+      ASSERT_EQ(std::system(writer.c_str()), 0);
+      const RunResult run = work.Start("IRRAD_P tumours non", library.Path().c_str());
+      EXPECT_EQ(run.status, 0) << run.out;
+      EXPECT_EQ(ReadText(work.File("DoseEBR-IRRAD_P.txt")), ReadText(kExpected + "/DoseEBR-IRRAD_P.txt"));
+   }
+   const std::string longest(1 << 20, 'x');
+   struct Case {
+      const char *name;
+      std::string file; // a name in the working directory, or a path
+      std::string text; // written there unless empty
+      std::string message;
+      int status;
+   };
+   const Case cases[] = {
+      {"device without line ends", "/dev/zero", "", "Line 1 of \"/dev/zero\" is too long.", 1},
+      {"line one byte too long", "long.txt", "# tumours\n" + longest + "x\n", "Line 2 of \"long.txt\" is too long.", 1},
+      {"last line one byte too long", "long.txt", longest + "y", "Line 1 of \"long.txt\" is too long.", 1},
+      {"longest line", "long.txt", longest + "\nxMin = 10.7, xMax = 17.2 ==> Organe : TUMEUR\n", "", 0},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      Workdir work;
+      if (!c.text.empty())
+         std::ofstream(work.File(c.file), std::ios::binary) << c.text;
+      const RunResult run = work.Start("IRRAD_P '" + c.file + "' non", library.Path().c_str());
+      EXPECT_EQ(run.status, c.status);
+      const std::vector<std::string> lines = SplitLines(run.out);
+      ASSERT_FALSE(lines.empty());
+      if (c.status) {
+         EXPECT_EQ(lines.back(), c.message);
+         EXPECT_FALSE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
+      } else {
+         EXPECT_EQ(lines.back().rfind("Chi2/ndf=", 0), 0u) << lines.back();
       }
    }
 }
