@@ -688,3 +688,54 @@ TEST(Get_Protocole_Data, NumberOfFractionsBeyondIntIsReported)
       EXPECT_EQ(std::get<2>(*protocol), c.fFractions);
    }
 }
+
+// Markers are found anywhere in a line, every one of them on every line;
+// the Type ID value loses ".RESULT.R.INSTANCE" before "WORM.MEDICINE.".
+TEST(ReadHeader, MarkersAnywhereAndTogether)
+{
+   struct Case {
+      const char* fName;
+      const char* fText;
+      const char* fType;
+      double fDate;
+      bool fPassed;
+      bool fRecord;
+   } cases[] = {
+      {"two markers on one line",
+       "|-- Type ID : EXAMEN_SANTE\n|-- Date :  7 j |-- Passed : TRUE\n`-- Data : GRADE_1\n", "EXAMEN_SANTE", 7,
+       true, true},
+      {"markers after other text",
+       "note |-- Type ID : WORM.MEDICINE.EXAMEN_SANTE.RESULT.R.INSTANCE\nnote |-- Date :  5 j\n"
+       "note `-- Data : GRADE_2\n",
+       "EXAMEN_SANTE", 5, false, true},
+      {"removal order", "|-- Type ID : WORM.MEDICINE.RESULT.R.INSTANCE.EXAMEN_SANTE\n`-- Data : GRADE_3\n",
+       "EXAMEN_SANTE", 0, false, true},
+   };
+   ScratchDir dir;
+   for (const Case& c : cases) {
+      SCOPED_TRACE(c.fName);
+      HeaderResult r = ReadOne(dir, c.fText);
+      EXPECT_EQ(r.fType, c.fType);
+      EXPECT_EQ(r.fDate, c.fDate);
+      EXPECT_EQ(r.fPassed, c.fPassed);
+      EXPECT_EQ(r.fRecord != nullptr, c.fRecord);
+   }
+}
+
+// Contour lines are taken when they hold "Organe" (exact case) anywhere,
+// with or without the full organ marker.
+TEST(Get_RTImage_Data, LinesAreChosenByTheWordOrgane)
+{
+   ScratchDir dir;
+   RTImageData* contours = ReadPayload(dir,
+                                       "xMin = 5, xMax = 6 Organe REIN\n"
+                                       "xMin = 1, xMax = 2 ==> organe : FOIE\n"
+                                       "xMin = 3, xMax = 4 ==> ORGANE : COEUR\n"
+                                       "xMin = 7, xMax = 8 ==> Organe : TUMEUR\n",
+                                       [](std::ifstream& in) { return Get_RTImage_Data(in, "`-- Data : xMin"); });
+   RTImageData expected;
+   // without "==> Organe : " the name is cut from position 12
+   expected["ax = 6 Organe REIN"] = {std::make_tuple(5.0, 0.0)};
+   expected["TUMEUR"] = {std::make_tuple(7.0, 8.0)};
+   EXPECT_EQ(*contours, expected);
+}

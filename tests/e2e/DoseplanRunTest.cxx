@@ -259,11 +259,12 @@ TEST(DoseplanRun, DataDirectoryIsAskedWhenUnset)
    EXPECT_TRUE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
 }
 
-// The shipped libraries plan the example tumours nearly flat.
+// The shipped libraries, the X-ray one included, plan the example tumours
+// nearly flat.
 TEST(DoseplanRun, ShippedLibrariesPlanTheExamples)
 {
    const std::string data = kSource + "/data";
-   for (const char *beam : {"IRRAD_P", "IRRAD_C"}) {
+   for (const char *beam : {"IRRAD_P", "IRRAD_C", "IRRAD_X"}) {
       for (const char *tumour : {"tumour_single.txt", "tumour_two.txt", "tumour_deep.txt"}) {
          SCOPED_TRACE(std::string(beam) + " " + tumour);
          const std::string example = kSource + "/examples/" + tumour;
@@ -278,10 +279,6 @@ TEST(DoseplanRun, ShippedLibrariesPlanTheExamples)
          EXPECT_EQ(SplitLines(ReadText(work.File(std::string("DoseEBR-") + beam + ".txt"))).size(), 50u);
       }
    }
-   Workdir work;
-   const RunResult run = work.Start("IRRAD_X '" + kSource + "/examples/tumour_two.txt' non", data.c_str());
-   EXPECT_EQ(run.status, 0) << run.out;
-   EXPECT_EQ(SplitLines(ReadText(work.File("DoseEBR-IRRAD_X.txt"))).size(), 50u);
 }
 
 namespace {
