@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -355,6 +357,33 @@ TEST_F(FitTest, IllConditionedFullRankSystemIsSolvedAccurately)
    EXPECT_NEAR(set.GetWeight(2), (a - 1) / (a - b), 1e-9);
    for (const std::string &line : lines)
       EXPECT_EQ(line.find("Singular"), std::string::npos) << line;
+}
+
+// A profile value that is not finite leaves the system without solution:
+// no weight is stored (none is left from memory never written) and the fit
+// is flagged as failed.
+TEST_F(FitTest, NonFiniteProfileValueFailsTheFit)
+{
+   for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+      SCOPED_TRACE(bad);
+      for (int d = 11; d <= 15; d += 2)
+         fDir.Write("Proton_" + std::to_string(d) + ".txt", DeltaText(d, 1));
+      PlotterProbe set;
+      Load(set, fDir);
+      set.SetWeight(2, 5.0);
+      // Off the profile's peak, so that it stays selected.
+      set.fGraphs[2]["Bio"]->SetPoint(7, 15, bad);
+      set.AddDoseFunction(Target("Tum01", 10.5, 15.5));
+      testing::internal::CaptureStderr();
+      const std::vector<std::string> lines = Fit(set);
+      testing::internal::GetCapturedStderr();
+      EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                           "The normal equations hold a non-finite value: no weight computed."),
+                1);
+      EXPECT_TRUE(set.TestBit(ProfilePlotter::kFitFailed));
+      for (const auto &w : set.fWeights)
+         EXPECT_EQ(w.second, 0) << w.first;
+   }
 }
 
 TEST_F(FitTest, NoTargetLeavesEveryWeightZero)
