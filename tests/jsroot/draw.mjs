@@ -7,11 +7,12 @@
 // so that a test can compare it with the scene that was saved.
 //
 //   node draw.mjs canvas.json canvas.svg [width height]
+//   node draw.mjs canvas.json canvas.png [width height]
 //
 // Without a size the canvas's own (fCw x fCh) is used. Exit status 1 and
 // one line on standard error when the file cannot be read, parsed or drawn.
 import { readFileSync, writeFileSync } from 'node:fs';
-import { parse, draw, cleanup, makeSVG, settings, _loadJSDOM } from 'jsroot';
+import { parse, draw, cleanup, makeSVG, makeImage, settings, _loadJSDOM } from 'jsroot';
 
 async function main(argv) {
    if (argv.length < 2) {
@@ -62,7 +63,12 @@ async function main(argv) {
 
    // The picture itself as JSROOT's node rendering gives it.
    const svg = await makeSVG({ object: obj, width, height });
-   writeFileSync(output, svg);
+   if (output.endsWith('.png')) {
+      // JSROOT's own raster path in node: its SVG through resvg.
+      settings.UseResvgJs = true;
+      writeFileSync(output, await makeImage({ object: obj, width, height, format: 'png', as_buffer: true }));
+   } else
+      writeFileSync(output, svg);
    const doc = new page.doc.defaultView.DOMParser().parseFromString(svg, 'image/svg+xml');
    if (doc.getElementsByTagName('parsererror').length)
       throw new Error(`${output}: the SVG does not parse`);
