@@ -14,6 +14,12 @@ packages=(
   poppler-utils
 )
 
+# node and npm run JSROOT, which reads and draws our JSON canvases in the
+# tests. A node that came from elsewhere (with its own npm) is kept.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
