@@ -5,6 +5,7 @@
 #include "TList.h"
 #include "TROOT.h"
 #include "TString.h"
+#include "TVirtualGraphPainter.h"
 #include "TVirtualPad.h"
 
 #include <algorithm>
@@ -355,4 +356,9 @@ void TGraph::Draw(Option_t *option)
       if (opt.Contains("a")) gPad->Clear();
    }
    AppendPad(opt.Data());
+}
+
+void TGraph::Paint(Option_t *option)
+{
+   if (TVirtualGraphPainter *painter = TVirtualGraphPainter::GetPainter()) painter->PaintHelper(this, option);
 }

@@ -4,8 +4,10 @@
 #include "TMath.h"
 #include "TROOT.h"
 #include "TStyle.h"
+#include "TVirtualHistPainter.h"
 #include "TVirtualPad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -41,7 +43,7 @@ TH1::TH1(const TH1 &h)
    : TNamed(h), TAttLine(h), TAttFill(h), TAttMarker(h), fNcells(h.fNcells), fXaxis(h.fXaxis), fYaxis(h.fYaxis),
      fZaxis(h.fZaxis), fEntries(h.fEntries), fTsumw(h.fTsumw), fTsumw2(h.fTsumw2), fTsumwx(h.fTsumwx),
      fTsumwx2(h.fTsumwx2), fMaximum(h.fMaximum), fMinimum(h.fMinimum), fSumw2(h.fSumw2), fOption(h.fOption),
-     fFunctions(new TList)
+     fFunctions(new TList), fContour(h.fContour)
 {
    fXaxis.SetParent(this);
    fYaxis.SetParent(this);
@@ -54,6 +56,7 @@ TH1::~TH1()
 {
    fFunctions->Delete();
    delete fFunctions;
+   delete fPainter;
 }
 
 void TH1::Build()
@@ -535,4 +538,55 @@ void TH1::Draw(Option_t *option)
       opt2.Remove(index, 4);
    }
    AppendPad(opt2.Data());
+}
+
+void TH1::SetContour(Int_t nlevels, const Double_t *levels)
+{
+   ResetBit(kUserContour);
+   if (nlevels <= 0) {
+      fContour.clear();
+      return;
+   }
+   fContour.assign(nlevels, 0);
+   if (levels) {
+      SetBit(kUserContour);
+      fContour.assign(levels, levels + nlevels);
+      return;
+   }
+   // equidistant over the current range; the painter recomputes them from
+   // the range it paints
+   const Double_t zmin = GetMinimum();
+   const Double_t zmax = GetMaximum();
+   const Double_t dz = (zmax - zmin) / nlevels;
+   for (Int_t i = 0; i < nlevels; ++i) fContour[i] = zmin + i * dz;
+}
+
+Int_t TH1::GetContour(Double_t *levels)
+{
+   const Int_t n = Int_t(fContour.size());
+   if (levels) std::copy(fContour.begin(), fContour.end(), levels);
+   return n;
+}
+
+Double_t TH1::GetContourLevel(Int_t level) const
+{
+   return (level >= 0 && level < Int_t(fContour.size())) ? fContour[level] : 0;
+}
+
+void TH1::SetContourLevel(Int_t level, Double_t value)
+{
+   if (level < 0 || level >= Int_t(fContour.size())) return;
+   fContour[level] = value;
+   SetBit(kUserContour);
+}
+
+TVirtualHistPainter *TH1::GetPainter(Option_t *)
+{
+   if (!fPainter) fPainter = TVirtualHistPainter::HistPainter(this);
+   return fPainter;
+}
+
+void TH1::Paint(Option_t *option)
+{
+   if (TVirtualHistPainter *painter = GetPainter(option)) painter->Paint(option && *option ? option : fOption.Data());
 }

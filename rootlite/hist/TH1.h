@@ -19,6 +19,7 @@
 
 class TDirectory;
 class TList;
+class TVirtualHistPainter;
 
 class TH1 : public TNamed, public TAttLine, public TAttFill, public TAttMarker {
 public:
@@ -128,9 +129,20 @@ public:
    TDirectory *GetDirectory() const { return nullptr; }
    TList *GetListOfFunctions() const { return fFunctions; }
 
+   // Contour levels of 2-D painting: nlevels equidistant levels over the
+   // painted range when levels is null (they follow the range), else the
+   // given ones.
+   virtual void SetContour(Int_t nlevels, const Double_t *levels = nullptr);
+   virtual Int_t GetContour(Double_t *levels = nullptr);
+   virtual Double_t GetContourLevel(Int_t level) const;
+   virtual void SetContourLevel(Int_t level, Double_t value);
+
    // Clears the pad unless option has "same" (dropped on an empty pad),
    // then appends the histogram to it.
    void Draw(Option_t *option = "") override;
+   // Paints through the histogram painter (option "" takes GetOption()).
+   void Paint(Option_t *option = "") override;
+   virtual TVirtualHistPainter *GetPainter(Option_t *option = "");
 
 protected:
    TH1();
@@ -172,6 +184,8 @@ protected:
    std::vector<Double_t> fSumw2; // sums of squared weights, empty until needed
    TString fOption;
    TList *fFunctions = nullptr;  // owned: attached functions and boxes
+   std::vector<Double_t> fContour; // contour levels, empty when none set
+   TVirtualHistPainter *fPainter = nullptr; // owned, made at the first paint
 
 private:
    void Build();
