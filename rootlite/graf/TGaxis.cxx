@@ -1,6 +1,7 @@
 #include "TGaxis.h"
 
 #include "TAxis.h"
+#include "THLimitsFinder.h"
 #include "TLatex.h"
 #include "TMath.h"
 #include "TStyle.h"
@@ -8,7 +9,6 @@
 #include "TVirtualPadPainter.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -142,84 +142,9 @@ TGaxis::TGaxis(Double_t xmin, Double_t ymin, Double_t xmax, Double_t ymax, Doubl
 }
 
 void TGaxis::Optimize(Double_t A1, Double_t A2, Int_t nold, Double_t &BinLow, Double_t &BinHigh, Int_t &nbins,
-                      Double_t &BinWidth, Option_t *)
+                      Double_t &BinWidth, Option_t *option)
 {
-   const Double_t al = std::min(A1, A2);
-   Double_t ah = std::max(A1, A2);
-   if (al == ah) ah = al + 1;
-   nbins = nold;
-   Int_t ntemp = std::max(nold, 2);
-   for (;;) {
-      const Double_t awidth = (ah - al) / ntemp;
-      if (awidth >= FLT_MAX || awidth <= 0) break;
-      Int_t jlog = Int_t(std::log10(awidth));
-      if (jlog < -200 || jlog > 200) {
-         BinLow = 0;
-         BinHigh = 1;
-         BinWidth = 0.01;
-         nbins = 100;
-         return;
-      }
-      if (awidth <= 1) --jlog;
-      // the small offset keeps exact mantissas (1, 2, 5) from rounding up
-      const Double_t sigfig = awidth * std::pow(10., -jlog) - 1e-10;
-      Double_t siground;
-      if (sigfig <= 1) siground = 1;
-      else if (sigfig <= 2) siground = 2;
-      else if (sigfig <= 5) siground = 5;
-      else {
-         siground = 1;
-         ++jlog;
-      }
-      BinWidth = siground * std::pow(10., jlog);
-
-      Double_t alb = al / BinWidth;
-      if (std::abs(alb) > 1e9) {
-         BinLow = al;
-         BinHigh = ah;
-         if (nbins > 10 * nold && nbins > 10000) nbins = nold;
-         return;
-      }
-      Int_t lwid = Int_t(alb);
-      if (alb < 0) --lwid;
-      BinLow = BinWidth * lwid;
-      alb = ah / BinWidth + 1.00001;
-      Int_t kwid = Int_t(alb);
-      if (alb < 0) --kwid;
-      BinHigh = BinWidth * kwid;
-      nbins = kwid - lwid;
-      if (nold <= 5) {
-         // one bin asked for: a double-width single bin
-         if (nold <= 1 && nbins != 1) {
-            BinWidth *= 2;
-            nbins = 1;
-         }
-         break;
-      }
-      if (2 * nbins == nold) {
-         ++ntemp;
-         continue;
-      }
-      break;
-   }
-   // bring the first and last edges inside the range
-   const Double_t oldLow = BinLow;
-   const Double_t oldHigh = BinHigh;
-   const Int_t oldN = nbins;
-   const Double_t atest = BinWidth * 0.0001;
-   if (al - BinLow >= atest) {
-      BinLow += BinWidth;
-      --nbins;
-   }
-   if (BinHigh - ah >= atest) {
-      BinHigh -= BinWidth;
-      --nbins;
-   }
-   if (BinLow >= BinHigh) {
-      BinLow = oldLow;
-      BinHigh = oldHigh;
-      nbins = oldN;
-   }
+   THLimitsFinder::Optimize(A1, A2, nold, BinLow, BinHigh, nbins, BinWidth, option);
 }
 
 void TGaxis::ImportAxisAttributes(TAxis *axis)

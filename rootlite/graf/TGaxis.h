@@ -23,7 +23,7 @@ public:
    const char *ClassName() const override { return "TGaxis"; }
 
    // Nice edges and width of about nold bins covering [A1, A2], the first
-   // and last edges inside the range (THLimitsFinder's rounding to 1, 2, 5).
+   // and last edges inside the range (THLimitsFinder's rounding).
    static void Optimize(Double_t A1, Double_t A2, Int_t nold, Double_t &BinLow, Double_t &BinHigh, Int_t &nbins,
                         Double_t &BinWidth, Option_t *option = "");
 

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-TPaletteAxis::TPaletteAxis() = default;
+// Placed by hand: the NDC corners set afterwards hold from the first paint.
+TPaletteAxis::TPaletteAxis() { fInit = 1; }
 
 TPaletteAxis::TPaletteAxis(Double_t x1, Double_t y1, Double_t x2, Double_t y2, TH1 *h) : TPave(x1, y1, x2, y2), fH(h)
 {

@@ -8,6 +8,7 @@
 #include "TH1F.h"
 #include "THStack.h"
 #include "TList.h"
+#include "TPad.h"
 #include "TPadRedrawAxis.h"
 #include "TPaletteAxis.h"
 #include "TPaveStats.h"
@@ -287,21 +288,10 @@ void THistPainter::RecalculateRange()
    gPad->RangeAxis(fPar.xmin, fPar.ymin, fPar.xmax, fPar.ymax);
 }
 
-////////////////////////////////////////////////////////////////////////////////
-/// The frame: filled with the style's frame colour (0 means the pad's),
-/// then outlined with a 1-pixel black line.
-
+// The pad's frame, made on first use and kept at the head of its list.
 void THistPainter::PaintFrame()
 {
-   TVirtualPadPainter *painter = gPad->GetPainter();
-   const Color_t fill = gStyle->GetFrameFillColor();
-   painter->SetFillColor(fill ? fill : gPad->GetFillColor());
-   painter->SetFillStyle(1001);
-   painter->DrawBox(fPar.xmin, fPar.ymin, fPar.xmax, fPar.ymax, TVirtualPadPainter::kFilled);
-   painter->SetLineColor(1);
-   painter->SetLineStyle(1);
-   painter->SetLineWidth(1);
-   painter->DrawBox(fPar.xmin, fPar.ymin, fPar.xmax, fPar.ymax, TVirtualPadPainter::kHollow);
+   if (auto *pad = dynamic_cast<TPad *>(gPad)) pad->PaintPadFrame(fPar.xmin, fPar.ymin, fPar.xmax, fPar.ymax);
 }
 
 ////////////////////////////////////////////////////////////////////////////////
