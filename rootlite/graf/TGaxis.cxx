@@ -119,14 +119,14 @@ void PaintAxisText(Double_t x, Double_t y, Double_t angle, Double_t size, Int_t 
    latex.PaintLatex(x, y, angle, size, text);
 }
 
-// Width in pixels of a text at a size and font, as the painter measures it.
-Double_t TextWidthPixels(TVirtualPadPainter *painter, Double_t size, Int_t font, const char *text)
+// Width in pixels of a text at a size and font, as TLatex lays it out.
+Double_t TextWidthPixels(Double_t size, Int_t font, const char *text)
 {
-   painter->SetTextSize(size);
-   painter->SetTextFont(font);
-   painter->SetTextAngle(0);
+   TLatex latex(0, 0, text);
+   latex.SetTextFont(font);
+   latex.SetTextSize(size);
    UInt_t w = 0, h = 0;
-   painter->GetTextExtent(w, h, text);
+   latex.GetBoundingBox(w, h);
    return w;
 }
 
@@ -360,10 +360,11 @@ void TGaxis::PaintAxis(Double_t xmin, Double_t ymin, Double_t xmax, Double_t yma
                lx = base + fLabelOffset * dxPad;
                align = 12;
             }
-            widest = std::max(widest, TextWidthPixels(painter, fLabelSize, fLabelFont, lab.second.Data()));
+            
          }
          TString text = lab.second;
          text.ReplaceAll("-", "#minus");
+         if (vertical) widest = std::max(widest, TextWidthPixels(fLabelSize, fLabelFont, text.Data()));
          PaintAxisText(lx, ly, 0, fLabelSize, fLabelFont, fLabelColor, align, text.Data());
       }
       if (nexe) {

@@ -25,13 +25,13 @@ void PaintStatText(Double_t x, Double_t y, Double_t size, Int_t font, Int_t colo
    latex.PaintLatex(x, y, 0, size, text);
 }
 
-UInt_t TextWidth(TVirtualPadPainter *painter, Double_t size, Int_t font, const char *text)
+UInt_t TextWidth(Double_t size, Int_t font, const char *text)
 {
-   painter->SetTextSize(size);
-   painter->SetTextFont(font);
-   painter->SetTextAngle(0);
+   TLatex latex(0, 0, text);
+   latex.SetTextFont(font);
+   latex.SetTextSize(size);
    UInt_t w = 0, h = 0;
-   painter->GetTextExtent(w, h, text);
+   latex.GetBoundingBox(w, h);
    return w;
 }
 } // namespace
@@ -72,12 +72,12 @@ void TPaveStats::Paint(Option_t *)
          const Ssiz_t eq = texts[k].Index("=");
          const TString key = eq == kNPOS ? texts[k] : TString(texts[k](0, eq));
          const TString value = eq == kNPOS ? TString() : TString(texts[k](eq + 1, texts[k].Length()));
-         widest = std::max<Double_t>(widest, TextWidth(painter, size, font, key.Data()) +
-                                                 TextWidth(painter, size, font, value.Data()));
+         widest = std::max<Double_t>(widest, TextWidth(size, font, key.Data()) +
+                                                 TextWidth(size, font, value.Data()));
       }
       const Double_t room = 0.98 * boxw - 2 * 0.05 * boxw;
       if (widest > room && widest > 0) size *= room / widest;
-      const Double_t namew = TextWidth(painter, nameSize, font, texts[0].Data());
+      const Double_t namew = TextWidth(nameSize, font, texts[0].Data());
       if (namew > 0.98 * boxw) nameSize *= 0.98 * boxw / namew;
    }
 

@@ -7,6 +7,7 @@
 #include "TH1.h"
 #include "TH1F.h"
 #include "THStack.h"
+#include "TLatex.h"
 #include "TList.h"
 #include "TPad.h"
 #include "TPadRedrawAxis.h"
@@ -488,12 +489,11 @@ void THistPainter::PaintTitle()
    if (ht <= 0) ht = gStyle->GetTitleFontSize() > 0 ? 1.1 * gStyle->GetTitleFontSize() : 0.05;
    Double_t wt = gStyle->GetTitleW();
    if (wt <= 0) {
-      TVirtualPadPainter *painter = gPad->GetPainter();
-      painter->SetTextFont(gStyle->GetTitleFont(""));
-      painter->SetTextSize(ht);
-      painter->SetTextAngle(0);
+      TLatex latex(0, 0, text.Data());
+      latex.SetTextFont(gStyle->GetTitleFont(""));
+      latex.SetTextSize(ht);
       UInt_t w = 0, h = 0;
-      painter->GetTextExtent(w, h, text.Data());
+      latex.GetBoundingBox(w, h);
       const Double_t padw = gPad->GetAbsWNDC() * gPad->GetWw();
       wt = std::min(0.7, 0.02 + (padw > 0 ? w / padw : 0));
    }

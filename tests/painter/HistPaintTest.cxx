@@ -99,10 +99,12 @@ TEST_F(HistPaint, FrameAndStepOutline)
    for (Int_t i = 0; i < 4; ++i) h.SetBinContent(i + 1, contents[i]);
    h.Draw();
    Paint();
-   // the frame first: filled, then its outline, at the margins
-   ASSERT_GE(fPainter.fPrims.size(), 3u);
-   const Primitive &fill = fPainter.fPrims[0];
-   const Primitive &outline = fPainter.fPrims[1];
+   // after the pad's own fill, the frame: filled, then its outline, at
+   // the margins
+   ASSERT_GE(fPainter.fPrims.size(), 4u);
+   EXPECT_NEAR(fPainter.fPrims[0].fPx[1], 696, 1e-3);
+   const Primitive &fill = fPainter.fPrims[1];
+   const Primitive &outline = fPainter.fPrims[2];
    EXPECT_EQ(fill.fKind, Primitive::kBox);
    EXPECT_TRUE(fill.fFilled);
    EXPECT_EQ(outline.fKind, Primitive::kBox);
@@ -113,7 +115,7 @@ TEST_F(HistPaint, FrameAndStepOutline)
    EXPECT_NEAR(outline.fPy[0], 424.8, 1e-3);
    EXPECT_NEAR(outline.fPy[1], 47.2, 1e-3);
    // the outline spans the frame: no end lines down to the baseline
-   const Primitive &step = fPainter.fPrims[2];
+   const Primitive &step = fPainter.fPrims[3];
    ASSERT_EQ(step.fKind, Primitive::kPolyLine);
    EXPECT_EQ(step.fLineColor, 602);
    ASSERT_EQ(step.fX.size(), 8u);
@@ -157,27 +159,31 @@ TEST_F(HistPaint, AxisGeometryOnTheCanvasAndOnAThirdWidePad)
       }
       EXPECT_EQ(xticks, 11);
       EXPECT_GE(yticks, 5);
-      Int_t xlabels = 0, ylabels = 0;
-      for (const Primitive *t : fPainter.Texts()) {
-         if (t->fPad != pad) continue;
-         if (t->fTextAlign == 21) {
+      Int_t xlabels = 0, ylabels = 0, titles = 0;
+      const Double_t em = 0.035 * std::min(g.padw, g.padh);
+      for (const RecordingPainter::Word &w : fPainter.Words()) {
+         if (w.fPad != pad) continue;
+         if (w.fText == "Depth in water (mm)") {
+            // right-aligned at the frame's end, centred 0.056 of the pad below
+            ++titles;
+            EXPECT_NEAR(w.fEnd, g.left + 0.9 * g.padw, 1e-3);
+            EXPECT_GT(w.fBase, frameBottom + 0.056 * g.padh);
+            EXPECT_LT(w.fBase, frameBottom + 0.056 * g.padh + em);
+         } else if (w.fText == "Dose (Gy)") {
+            // turned, reading upwards, ending at the frame top, left of the labels
+            ++titles;
+            EXPECT_EQ(w.fAngle, 90);
+            EXPECT_NEAR(-w.fEnd, g.bottom - 0.9 * g.padh, 1e-3);
+            EXPECT_LT(w.fBase, frameLeft - 0.035 * g.padw);
+         } else if (std::abs(w.fBase - (frameBottom + 0.033 * g.padh)) < 1e-3) {
             ++xlabels;
-            EXPECT_NEAR(t->fPy[0], frameBottom + 0.033 * g.padh, 1e-3);
-         } else if (t->fText == "Depth in water (mm)") {
-            EXPECT_EQ(t->fTextAlign, 32);
-            EXPECT_NEAR(t->fPx[0], g.left + 0.9 * g.padw, 1e-3);
-            EXPECT_NEAR(t->fPy[0], frameBottom + 0.056 * g.padh, 1e-3);
-         } else if (t->fText == "Dose (Gy)") {
-            EXPECT_EQ(t->fTextAngle, 90);
-            EXPECT_EQ(t->fTextAlign, 32);
-            EXPECT_NEAR(t->fPy[0], g.bottom - 0.9 * g.padh, 1e-3);
-            // automatic offset: the title size plus the widest label
-            EXPECT_LT(t->fPx[0], frameLeft - 0.035 * g.padw);
-         } else if (t->fTextAlign == 32) {
+         } else if (std::abs(w.fEnd - (frameLeft - 0.005 * g.padw)) < 1e-3) {
             ++ylabels;
-            EXPECT_NEAR(t->fPx[0], frameLeft - 0.005 * g.padw, 1e-3);
+         } else {
+            ADD_FAILURE() << "unexpected text " << w.fText;
          }
       }
+      EXPECT_EQ(titles, 2);
       EXPECT_EQ(xlabels, 11);
       EXPECT_GE(ylabels, 5);
       pad->GetListOfPrimitives()->Remove(&h);
@@ -211,7 +217,7 @@ TEST_F(HistPaint, LineSameIsCutAtTheFrame)
    EXPECT_DOUBLE_EQ(lines[1]->fY.front(), 5);
    EXPECT_DOUBLE_EQ(lines[1]->fX.back(), 3.5);
    // "same" paints no frame, axes, title or statistics of its own
-   EXPECT_EQ(Kind(Primitive::kBox).size(), 2u);
+   EXPECT_EQ(Kind(Primitive::kBox).size(), 3u); // the pad, the frame and its outline
    fCanvas->GetListOfPrimitives()->Remove(&h);
    fCanvas->GetListOfPrimitives()->Remove(&frame);
 }
@@ -236,9 +242,10 @@ TEST_F(HistPaint, TitleAndStatisticsBoxes)
    EXPECT_NEAR(stats->GetX2NDC(), 0.98, 1e-3);
    EXPECT_NEAR(stats->GetY2NDC(), 0.935, 1e-3);
    std::vector<TString> keys, values;
-   for (const Primitive *t : fPainter.Texts()) {
-      if (t->fTextAlign == 12 && t->fPx[0] > 0.78 * 696) keys.push_back(t->fText);
-      if (t->fTextAlign == 32 && t->fPx[0] > 0.9 * 696) values.push_back(t->fText);
+   for (const RecordingPainter::Word &w : fPainter.Words()) {
+      if (w.fAngle != 0) continue;
+      if (std::abs(w.fStart - (0.78 + 0.01) * 696) < 1e-3) keys.push_back(w.fText);
+      if (std::abs(w.fEnd - (0.98 - 0.01) * 696) < 1e-3) values.push_back(w.fText);
    }
    ASSERT_EQ(keys.size(), 3u);
    EXPECT_EQ(keys[0], "Entries");
@@ -249,9 +256,11 @@ TEST_F(HistPaint, TitleAndStatisticsBoxes)
    EXPECT_EQ(values[1], "2.5");
    EXPECT_EQ(values[2], "0.5");
 
-   // a second paint reuses both boxes; "same" and SetStats(kFALSE) show none
+   // a second paint reuses both boxes (the pad holds its frame, the
+   // histogram and the title); SetStats(kFALSE) removes the statistics
    Paint();
-   EXPECT_EQ(fCanvas->GetListOfPrimitives()->GetSize(), 2);
+   EXPECT_EQ(fCanvas->GetListOfPrimitives()->GetSize(), 3);
+   EXPECT_STREQ(fCanvas->GetListOfPrimitives()->First()->ClassName(), "TFrame");
    h.SetStats(kFALSE);
    Paint();
    EXPECT_EQ(h.GetListOfFunctions()->FindObject("stats"), nullptr);
@@ -352,11 +361,8 @@ TEST_F(HistPaint, PaletteAxisPlacedInNdc)
    EXPECT_EQ(boxes[2]->fFillColor, 4);
    // labels to the right of the box, left-aligned
    Int_t labels = 0;
-   for (const Primitive *t : fPainter.Texts()) {
-      if (t->fTextAlign != 12) continue;
-      ++labels;
-      EXPECT_NEAR(t->fPx[0], (0.935 + 0.005) * 696, 1e-3);
-   }
+   for (const RecordingPainter::Word &w : fPainter.Words())
+      if (std::abs(w.fStart - (0.935 + 0.005) * 696) < 1e-3) ++labels;
    EXPECT_EQ(labels, 6); // 0, 200, ..., 1000
    fCanvas->GetListOfPrimitives()->Remove(&palette);
    fCanvas->GetListOfPrimitives()->Remove(&h);

@@ -29,15 +29,13 @@ protected:
       gPad = nullptr;
    }
 
-   // Paints the canvas as TPad::Paint does: each pad sets itself on the
-   // painter and becomes gPad, then paints its primitives in order.
+   // Paints the whole canvas into the recorder.
    void Paint()
    {
       fPainter.fPrims.clear();
       fCanvas->SetPainter(&fPainter);
-      PaintPad(fCanvas);
+      fCanvas->Paint();
       fCanvas->SetPainter(nullptr);
-      fCanvas->cd();
    }
 
    static Int_t Near(Double_t a, Double_t b, Double_t tolerance = 0.51) { return std::abs(a - b) <= tolerance; }
@@ -46,22 +44,6 @@ protected:
    RecordingPainter fPainter;
 
 private:
-   void PaintPad(TPad *pad)
-   {
-      TVirtualPad *saved = gPad;
-      gPad = pad;
-      fPainter.SetPad(pad);
-      for (TObjLink *lnk = pad->GetListOfPrimitives()->FirstLink(); lnk; lnk = lnk->Next()) {
-         if (auto *sub = dynamic_cast<TPad *>(lnk->GetObject())) {
-            PaintPad(sub);
-            fPainter.SetPad(pad);
-            gPad = pad;
-            continue;
-         }
-         lnk->GetObject()->Paint(lnk->GetOption());
-      }
-      gPad = saved;
-   }
    // Sub-pads are the canvas's to delete; everything else is the test's.
    static void Release(TPad *pad)
    {

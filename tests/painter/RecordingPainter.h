@@ -10,6 +10,7 @@
 #include "TVirtualPadPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct Primitive {
    Style_t fMarkerStyle = 0, fFillStyle = 0, fTextFont = 0;
    Short_t fTextAlign = 0;
    Float_t fTextSize = 0, fTextAngle = 0;
+   Double_t fTextWidth = 0; // pixels, as GetTextExtent gave it
    TVirtualPad *fPad = nullptr;
 };
 
@@ -62,7 +64,11 @@ public:
    void DrawPolyMarker(Int_t n, const Double_t *x, const Double_t *y) override { Record(Primitive::kMarkers, n, x, y); }
    void DrawText(Double_t x, Double_t y, const char *text, ETextMode) override
    {
-      Record(Primitive::kText, 1, &x, &y).fText = text;
+      Primitive &p = Record(Primitive::kText, 1, &x, &y);
+      p.fText = text;
+      UInt_t w = 0, h = 0;
+      GetTextExtent(w, h, text);
+      p.fTextWidth = w;
    }
    void DrawTextNDC(Double_t u, Double_t v, const char *text, ETextMode mode) override
    {
@@ -92,6 +98,44 @@ public:
    std::vector<const Primitive *> Texts() const
    {
       return Select([](const Primitive &p) { return p.fKind == Primitive::kText; });
+   }
+
+   // A text as TLatex laid it out: its runs joined (scripts included), in
+   // pixels from its start to its end along the text direction (x for
+   // horizontal text, -y for text turned by 90 degrees), with the first
+   // run's baseline across it.
+   struct Word {
+      TString fText;
+      Double_t fStart = 0, fEnd = 0, fBase = 0;
+      Float_t fAngle = 0;
+      TVirtualPad *fPad = nullptr;
+   };
+   std::vector<Word> Words() const
+   {
+      std::vector<Word> words;
+      for (const Primitive *t : Texts()) {
+         const Bool_t turned = t->fTextAngle == 90;
+         const Double_t start = turned ? -t->fPy[0] : t->fPx[0];
+         const Double_t base = turned ? t->fPx[0] : t->fPy[0];
+         if (!words.empty()) {
+            Word &last = words.back();
+            if (last.fPad == t->fPad && last.fAngle == t->fTextAngle && std::abs(start - last.fEnd) < 1.5 &&
+                std::abs(base - last.fBase) < t->fTextSize * 1.5) {
+               last.fText += t->fText;
+               last.fEnd = start + t->fTextWidth;
+               continue;
+            }
+         }
+         Word w;
+         w.fText = t->fText;
+         w.fStart = start;
+         w.fEnd = start + t->fTextWidth;
+         w.fBase = base;
+         w.fAngle = t->fTextAngle;
+         w.fPad = t->fPad;
+         words.push_back(w);
+      }
+      return words;
    }
 
 private:

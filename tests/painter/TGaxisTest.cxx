@@ -35,24 +35,28 @@ TEST(TGaxisOptimize, NiceEdgesInsideTheRange)
 
 class AxisPaint : public PaintTest {
 protected:
-   // A horizontal axis across the middle of a pad spanning 0..1.
-   std::vector<TString> HorizontalLabels(Double_t wmin, Double_t wmax, Int_t ndiv = 510)
+   // A horizontal axis across the middle of a pad spanning 0..1: the texts
+   // on the labels' baseline, and the one on the axis line (the exponent).
+   std::vector<TString> HorizontalLabels(Double_t wmin, Double_t wmax, TString &exponent)
    {
-      TGaxis axis(0.1, 0.5, 0.9, 0.5, wmin, wmax, ndiv, "S");
+      TGaxis axis(0.1, 0.5, 0.9, 0.5, wmin, wmax, 510, "S");
       axis.SetLabelSize(0.035f);
+      axis.SetLabelFont(42);
       axis.Draw();
       Paint();
       std::vector<TString> labels;
-      for (const Primitive *t : fPainter.Texts())
-         if (t->fTextAlign == 21) labels.push_back(t->fText);
+      exponent = "";
+      const Double_t baseline = (0.5 + 0.005 + 0.8 * 0.035) * 472;
+      for (const RecordingPainter::Word &w : fPainter.Words()) {
+         if (std::abs(w.fBase - baseline) < 1e-3) labels.push_back(w.fText);
+         if (std::abs(w.fBase - 0.5 * 472) < 1e-3) {
+            exponent = w.fText;
+            // just right of the axis end
+            EXPECT_NEAR(w.fStart, (0.9 + 0.1 * 0.035) * 696, 1e-3);
+         }
+      }
       fCanvas->GetListOfPrimitives()->Remove(&axis);
       return labels;
-   }
-   const Primitive *ExponentText() const
-   {
-      for (const Primitive *t : fPainter.Texts())
-         if (t->fTextAlign == 11) return t;
-      return nullptr;
    }
 };
 
@@ -73,19 +77,18 @@ TEST_F(AxisPaint, LabelTextsForRanges)
       {1, 100, {"10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}, nullptr},
    };
    for (const Case &c : cases) {
-      const std::vector<TString> labels = HorizontalLabels(c.wmin, c.wmax);
+      TString exponent;
+      const std::vector<TString> labels = HorizontalLabels(c.wmin, c.wmax, exponent);
       ASSERT_EQ(labels.size(), c.labels.size()) << c.wmin << ".." << c.wmax;
-      for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_STREQ(labels[i].Data(), c.labels[i]) << c.wmax;
-      const Primitive *exponent = ExponentText();
-      if (c.exponent) {
-         ASSERT_NE(exponent, nullptr) << c.wmax;
-         EXPECT_STREQ(exponent->fText.Data(), c.exponent);
-         // just right of the axis end, on the axis line
-         EXPECT_GT(exponent->fX[0], 0.9);
-         EXPECT_NEAR(exponent->fY[0], 0.5, 1e-9);
-      } else {
-         EXPECT_EQ(exponent, nullptr) << c.wmax;
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+         TString expected = c.labels[i];
+         expected.ReplaceAll("#minus", "\u2212");
+         EXPECT_EQ(labels[i], expected) << c.wmax;
       }
+      TString expected = c.exponent ? c.exponent : "";
+      expected.ReplaceAll("#times10^{", "\u00d710");
+      expected.ReplaceAll("}", "");
+      EXPECT_EQ(exponent, expected) << c.wmax;
    }
 }
 
