@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake
   libeigen3-dev
+  libqhull-dev
   googletest libgtest-dev
   libbenchmark-dev
   hyperfine time

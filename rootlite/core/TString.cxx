@@ -242,13 +242,24 @@ TString &TString::Replace(Ssiz_t pos, Ssiz_t n, const char *s, Ssiz_t ns)
 
 TString &TString::ReplaceAll(const char *s1, Ssiz_t ls1, const char *s2, Ssiz_t ls2)
 {
-   // Left to right, without looking again at what was just inserted.
+   // Left to right, without looking again at what was just inserted. The
+   // result is built in one pass: replacing in place would move the rest of
+   // the text once per match.
    if (!s1 || ls1 <= 0) return *this;
-   Ssiz_t index = 0;
-   while ((index = Index(s1, ls1, index, kExact)) != kNPOS) {
-      Replace(index, ls1, s2, ls2);
-      index += ls2;
+   const std::string pattern(s1, ls1);
+   size_t found = fData.find(pattern);
+   if (found == std::string::npos) return *this;
+   const std::string replacement(s2 ? s2 : "", s2 && ls2 > 0 ? ls2 : 0);
+   std::string result;
+   result.reserve(fData.size());
+   size_t from = 0;
+   for (; found != std::string::npos; found = fData.find(pattern, from)) {
+      result.append(fData, from, found - from);
+      result += replacement;
+      from = found + pattern.size();
    }
+   result.append(fData, from, std::string::npos);
+   fData.swap(result);
    return *this;
 }
 
@@ -611,4 +622,26 @@ char *Form(const char *fmt, ...)
    buf.assign(text.begin(), text.end());
    buf.push_back('\0');
    return buf.data();
+}
+
+Bool_t TString::Tokenize(TString &tok, Ssiz_t &from, const char *delim) const
+{
+   tok = "";
+   const Ssiz_t len = Length();
+   if (len <= 0 || from > len - 1 || from < 0) return kFALSE;
+   TString rdelim(delim ? delim : " ");
+   if (rdelim.Length() == 1) rdelim = "[" + rdelim + "]+";
+   const TRegexp rg(rdelim);
+   Ssiz_t ext = 0;
+   const Ssiz_t pos = Index(rg, &ext, from);
+   if (pos == kNPOS || pos > from) {
+      const Ssiz_t last = pos != kNPOS ? pos - 1 : len;
+      tok = (*this)(from, last - from + 1);
+   }
+   if (pos == kNPOS) {
+      from = kNPOS;
+      return !tok.IsNull();
+   }
+   from = pos + ext;
+   return kTRUE;
 }
