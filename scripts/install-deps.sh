@@ -10,7 +10,15 @@ packages=(
   googletest libgtest-dev
   libbenchmark-dev
   hyperfine time
+  pkg-config libcairo2-dev libpango1.0-dev fonts-texgyre fonts-liberation
+  poppler-utils
 )
+
+# node and npm run JSROOT, which reads and draws our JSON canvases in the
+# tests. A node that came from elsewhere (with its own npm) is kept.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

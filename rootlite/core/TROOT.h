@@ -8,6 +8,7 @@
 #include "TDirectory.h"
 #include "TList.h"
 
+class TColor;
 class TVirtualPad;
 
 class TROOT : public TDirectory {
@@ -34,6 +35,9 @@ public:
    static void SetMakeDefCanvas(VoidFuncPtr_t makecanvas);
    VoidFuncPtr_t GetMakeDefCanvas() const;
    void MakeDefCanvas() const;
+
+   // The colour of the colour table with that index, or null.
+   TColor *GetColor(Int_t color) const;
 
    TVirtualPad *GetSelectedPad() const { return fSelectPad; }
    void SetSelectedPad(TVirtualPad *pad) { fSelectPad = pad; }

@@ -18,6 +18,8 @@ class TList;
 class TSpline;
 
 class TGraph : public TNamed, public TAttLine, public TAttFill, public TAttMarker {
+   friend class TBufferJSON; // writes the members in ROOT's JSON form
+
 public:
    enum EStatusBits {
       kClipFrame = BIT(10),  // clip the points to the frame when painted

@@ -24,6 +24,8 @@ class TDirectory;
 class TList;
 
 class TH1 : public TNamed, public TAttLine, public TAttFill, public TAttMarker {
+   friend class TBufferJSON; // writes the members in ROOT's JSON form
+
 public:
    enum EStatusBits {
       kNoStats = BIT(9),     // no statistics box when painted
