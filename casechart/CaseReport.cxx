@@ -13,6 +13,7 @@
 #include "TGraph.h"
 #include "TGraph2D.h"
 #include "TH1D.h"
+#include "TH1F.h"
 #include "TH2D.h"
 #include "TLine.h"
 #include "TList.h"
