@@ -118,41 +118,36 @@ void TPadPainter::SetPad(TVirtualPad *pad)
 {
    fPad = pad;
    if (!pad) return;
+   // The pad's place on the canvas does not change while it paints (its
+   // range may: the histogram painters set it).
+   fPadX = pad->GetAbsXlowNDC() * pad->GetWw();
+   fPadW = pad->GetAbsWNDC() * pad->GetWw();
+   fPadH = pad->GetAbsHNDC() * pad->GetWh();
+   fPadBottom = (1 - pad->GetAbsYlowNDC()) * pad->GetWh();
    // Each pad paints inside its own rectangle, as into ROOT's pad pixmaps.
    cairo_reset_clip(fCr);
-   const Double_t x = pad->GetAbsXlowNDC() * pad->GetWw();
-   const Double_t y = (1 - pad->GetAbsYlowNDC() - pad->GetAbsHNDC()) * pad->GetWh();
-   const Double_t w = pad->GetAbsWNDC() * pad->GetWw();
-   const Double_t h = pad->GetAbsHNDC() * pad->GetWh();
+   const Double_t y = fPadBottom - fPadH;
    if (IsRaster())
-      cairo_rectangle(fCr, std::round(x), std::round(y), std::round(x + w) - std::round(x),
-                      std::round(y + h) - std::round(y));
+      cairo_rectangle(fCr, std::round(fPadX), std::round(y), std::round(fPadX + fPadW) - std::round(fPadX),
+                      std::round(fPadBottom) - std::round(y));
    else
-      cairo_rectangle(fCr, x, y, w, h);
+      cairo_rectangle(fCr, fPadX, y, fPadW, fPadH);
    cairo_clip(fCr);
 }
 
 Double_t TPadPainter::PadToPixelX(Double_t x) const
 {
-   const Double_t w = fPad->GetAbsWNDC() * fPad->GetWw();
-   return fPad->GetAbsXlowNDC() * fPad->GetWw() + (x - fPad->GetX1()) / (fPad->GetX2() - fPad->GetX1()) * w;
+   return fPadX + (x - fPad->GetX1()) / (fPad->GetX2() - fPad->GetX1()) * fPadW;
 }
 
 Double_t TPadPainter::PadToPixelY(Double_t y) const
 {
-   const Double_t h = fPad->GetAbsHNDC() * fPad->GetWh();
-   return (1 - fPad->GetAbsYlowNDC()) * fPad->GetWh() - (y - fPad->GetY1()) / (fPad->GetY2() - fPad->GetY1()) * h;
+   return fPadBottom - (y - fPad->GetY1()) / (fPad->GetY2() - fPad->GetY1()) * fPadH;
 }
 
-Double_t TPadPainter::NDCToPixelX(Double_t u) const
-{
-   return (fPad->GetAbsXlowNDC() + u * fPad->GetAbsWNDC()) * fPad->GetWw();
-}
+Double_t TPadPainter::NDCToPixelX(Double_t u) const { return fPadX + u * fPadW; }
 
-Double_t TPadPainter::NDCToPixelY(Double_t v) const
-{
-   return (1 - fPad->GetAbsYlowNDC() - v * fPad->GetAbsHNDC()) * fPad->GetWh();
-}
+Double_t TPadPainter::NDCToPixelY(Double_t v) const { return fPadBottom - v * fPadH; }
 
 Double_t TPadPainter::Snap(Double_t p, Bool_t stroke) const
 {
@@ -500,11 +495,7 @@ void TPadPainter::DrawPolyMarker(Int_t n, const Double_t *x, const Double_t *y)
 Double_t TPadPainter::TextEm() const
 {
    Double_t px = GetTextSize();
-   if (GetTextFont() % 10 != 3 && fPad) {
-      const Double_t w = fPad->GetAbsWNDC() * fPad->GetWw();
-      const Double_t h = fPad->GetAbsHNDC() * fPad->GetWh();
-      px *= std::min(w, h);
-   }
+   if (GetTextFont() % 10 != 3 && fPad) px *= std::min(fPadW, fPadH);
    const Double_t em = px * kTTFScale;
    return IsRaster() ? std::floor(em + 0.5) : em;
 }
