@@ -265,22 +265,21 @@ void TPadPainter::FillCurrentPath()
       cairo_fill(fCr);
       return;
    }
-   // Hatches: clip to the path and rule lines across its extent.
-   Int_t spacing = 1, angle1 = 4, angle2 = 5;
+   // Hatches: clip to the path and rule lines across its extent. ROOT's
+   // ijk styles give the spacing i (0.003 of the pad per unit) and the
+   // angles j in 0-90 and k in 90-180 degrees (5: no lines); the simple
+   // styles 3004-3007 are single hatches, the other stipples cross-hatches.
+   static const Double_t kAngleJ[10] = {0, 10, 20, 30, 45, -1, 60, 70, 80, 90};
+   static const Double_t kAngleK[10] = {180, 170, 160, 150, 135, -1, 120, 110, 100, 90};
+   Int_t spacing = 1;
+   Double_t angles[2] = {45, 135};
    if (style >= 3100) {
       spacing = (style / 100) % 10;
-      angle1 = (style / 10) % 10;
-      angle2 = style % 10;
-   } else {
-      switch (style) {
-      case 3004: angle1 = 4, angle2 = 5; break;
-      case 3005: angle1 = 5, angle2 = 4; break;
-      case 3006: angle1 = 9, angle2 = 5; break;
-      case 3007: angle1 = 0, angle2 = 5; break;
-      default: angle1 = 4, angle2 = 4; break;
-      }
-      // ROOT's 1-based angle code: 4 means 45 degrees one way, "5" none.
-      if (style == 3005) angle1 = 5, angle2 = 4;
+      angles[0] = kAngleJ[(style / 10) % 10];
+      angles[1] = kAngleK[style % 10];
+   } else if (style == 3004 || style == 3005 || style == 3006 || style == 3007) {
+      angles[0] = style == 3004 ? 45 : style == 3005 ? 135 : style == 3006 ? 90 : 0;
+      angles[1] = -1;
    }
    cairo_save(fCr);
    cairo_clip_preserve(fCr);
@@ -290,12 +289,12 @@ void TPadPainter::FillCurrentPath()
    ApplyColor(GetFillColor());
    cairo_set_dash(fCr, nullptr, 0, 0);
    cairo_set_line_width(fCr, IsRaster() ? 1 : 0.5);
-   const Double_t step = 4. * std::max(spacing, 1) * (IsRaster() ? 1 : 0.5 / fPointsPerPixel + 0.5);
+   const Double_t step = std::max(3., 0.003 * std::max(spacing, 1) * std::min(fPadW, fPadH));
    const Double_t diag = std::hypot(ex2 - ex1, ey2 - ey1);
    const Double_t cx = 0.5 * (ex1 + ex2), cy = 0.5 * (ey1 + ey2);
-   for (Int_t code : {angle1, angle2}) {
-      if (code == 5) continue;
-      const Double_t angle = (code == 4 ? 45 : code == 6 ? 135 : code * 10) * M_PI / 180;
+   for (Double_t degrees : angles) {
+      if (degrees < 0) continue;
+      const Double_t angle = degrees * M_PI / 180;
       const Double_t dx = std::cos(angle), dy = -std::sin(angle);
       for (Double_t t = -diag; t <= diag; t += step) {
          const Double_t ox = cx - dy * t, oy = cy + dx * t;

@@ -324,3 +324,19 @@ TEST_F(PainterFiles, WindowPaintingMatchesTheFileAndScalesToTheArea)
    EXPECT_EQ(fCanvas->GetPainter(), nullptr);
    EXPECT_FALSE(fCanvas->IsModified());
 }
+
+TEST_F(PainterFiles, FontsAreLoadedOnlyWhenSomethingIsPainted)
+{
+   auto fontsMapped = [] {
+      std::ifstream maps("/proc/self/maps");
+      std::string line;
+      while (std::getline(maps, line))
+         if (line.find(".otf") != std::string::npos || line.find(".ttf") != std::string::npos) return true;
+      return false;
+   };
+   MakeTitles();
+   fCanvas->Update();
+   EXPECT_FALSE(fontsMapped());
+   fCanvas->SaveAs(fDir.File("titles.png").c_str());
+   EXPECT_TRUE(fontsMapped());
+}
