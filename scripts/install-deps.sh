@@ -6,10 +6,19 @@ set -euo pipefail
 packages=(
   build-essential cmake
   libeigen3-dev
+  libqhull-dev
   googletest libgtest-dev
   libbenchmark-dev
   hyperfine time
+  pkg-config libcairo2-dev libpango1.0-dev libpng-dev fonts-texgyre fonts-liberation
+  poppler-utils libxml2-utils
 )
+
+# node and npm run JSROOT, which reads and draws our JSON canvases in the
+# tests. A node that came from elsewhere (with its own npm) is kept.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

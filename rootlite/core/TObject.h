@@ -44,6 +44,10 @@ public:
    virtual void SetDrawOption(Option_t *option = "");
    virtual Option_t *GetOption() const { return ""; }
 
+   // Takes obj out of whatever this object refers to; called for every
+   // object marked kMustCleanup when it is deleted.
+   virtual void RecursiveRemove(TObject *) {}
+
    virtual void Clear(Option_t * = "") {}
    virtual void Delete(Option_t * = "") {}
    virtual void Print(Option_t *option = "") const;

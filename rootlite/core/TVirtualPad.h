@@ -10,7 +10,9 @@
 #include "TQObject.h"
 
 class TCanvas;
+class TFrame;
 class TList;
+class TVirtualPadPainter;
 
 class TVirtualPad : public TObject, public TAttLine, public TAttFill, public TAttPad, public TQObject {
 public:
@@ -71,6 +73,34 @@ public:
    virtual Double_t GetUxmax() const = 0;
    virtual Double_t GetUymin() const = 0;
    virtual Double_t GetUymax() const = 0;
+
+   // Coordinate conversions. Pad coordinates are user coordinates with the
+   // logarithms of log scales taken (XtoPad); pixels count from the canvas's
+   // top left corner (Abs) or from the pad's own (the others), y downwards.
+   virtual Double_t XtoPad(Double_t x) const = 0;
+   virtual Double_t YtoPad(Double_t y) const = 0;
+   virtual Double_t PadtoX(Double_t x) const = 0;
+   virtual Double_t PadtoY(Double_t y) const = 0;
+   virtual Int_t XtoAbsPixel(Double_t x) const = 0;
+   virtual Int_t YtoAbsPixel(Double_t y) const = 0;
+   virtual Int_t XtoPixel(Double_t x) const = 0;
+   virtual Int_t YtoPixel(Double_t y) const = 0;
+   virtual Int_t UtoAbsPixel(Double_t u) const = 0;
+   virtual Int_t VtoAbsPixel(Double_t v) const = 0;
+   virtual Int_t UtoPixel(Double_t u) const = 0;
+   virtual Int_t VtoPixel(Double_t v) const = 0;
+   virtual Double_t AbsPixeltoX(Int_t px) = 0;
+   virtual Double_t AbsPixeltoY(Int_t py) = 0;
+   virtual Double_t PixeltoX(Int_t px) = 0;
+   virtual Double_t PixeltoY(Int_t py) = 0;
+
+   // The painter of the paint in progress (null outside a paint).
+   virtual TVirtualPadPainter *GetPainter() = 0;
+   // The pad's frame (made on first use) and its painting over a range in
+   // pad coordinates, which also puts it at the head of the primitives.
+   virtual TFrame *GetFrame() = 0;
+   virtual void PaintPadFrame(Double_t xmin, Double_t ymin, Double_t xmax, Double_t ymax) = 0;
+   virtual void PaintModified() = 0;
 
    // Scales, grid, ticks and border.
    virtual Int_t GetLogx() const = 0;

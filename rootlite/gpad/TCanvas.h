@@ -8,6 +8,7 @@
 #include "TPad.h"
 
 class TCanvasImp;
+class TVirtualPadPainter;
 
 class TCanvas : public TPad {
 public:
@@ -38,6 +39,10 @@ public:
    UInt_t GetWh() const override { return fCh; }
    void SetCanvasSize(UInt_t ww, UInt_t wh);
    Bool_t IsBatch() const override { return fBatch; }
+   // The painter of the paint in progress: set by whoever paints the
+   // canvas onto a surface (a file or the window) for the time of the paint.
+   TVirtualPadPainter *GetPainter() override { return fPainter; }
+   void SetPainter(TVirtualPadPainter *painter) { fPainter = painter; }
 
    // A canvas "c1" (or "c1_n<k>" when taken) of the style's default size,
    // as made when something is drawn with no current pad.
@@ -63,6 +68,7 @@ private:
    Bool_t fBatch = kTRUE;
    Bool_t fUpdating = kFALSE;
    TCanvasImp *fCanvasImp = nullptr;
+   TVirtualPadPainter *fPainter = nullptr;
 
    ClassDefOverride(TCanvas, 8)
 };

@@ -1,12 +1,17 @@
 #include "TPad.h"
 
 #include "TCanvas.h"
+#include "TFrame.h"
 #include "TList.h"
 #include "TPadRedrawAxis.h"
 #include "TROOT.h"
 #include "TStyle.h"
+#include "TVirtualPadPainter.h"
+
+#include "TMath.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <unordered_set>
 #include <vector>
@@ -281,6 +286,7 @@ void TPad::DeletePrimitives()
       if (std::find(doomed.begin(), doomed.end(), obj) == doomed.end()) doomed.push_back(obj);
    }
    fPrimitives->Clear("nodelete");
+   if (std::find(doomed.begin(), doomed.end(), fFrame) != doomed.end()) fFrame = nullptr;
    for (TObject *obj : doomed) delete obj;
 }
 
@@ -308,6 +314,15 @@ TObject *TPad::FindObject(const TObject *target) const
       if (TObject *found = pad->FindObject(target)) return found;
    }
    return nullptr;
+}
+
+void TPad::RecursiveRemove(TObject *obj)
+{
+   if (obj == this) return;
+   while (fPrimitives->Remove(obj)) {
+   }
+   for (TObject *prim : *fPrimitives)
+      if (auto *pad = dynamic_cast<TPad *>(prim)) pad->RecursiveRemove(obj);
 }
 
 ////////////////////////////////////////////////////////////////////////////////
@@ -433,6 +448,98 @@ UInt_t TPad::GetWw() const { return fCanvas ? fCanvas->GetWw() : 0; }
 
 UInt_t TPad::GetWh() const { return fCanvas ? fCanvas->GetWh() : 0; }
 
+// Pixel mapping: a pad spans AbsWNDC*Ww x AbsHNDC*Wh pixels of the canvas,
+// its low left corner at AbsXlowNDC*Ww, (1-AbsYlowNDC)*Wh; pixels are
+// rounded to the nearest and kept within +-kMaxPixel as ROOT does.
+namespace {
+const Double_t kMaxPixel = 32767;
+
+Int_t ClampPixel(Double_t val)
+{
+   if (val < -kMaxPixel)
+      return -(Int_t)kMaxPixel;
+   if (val > kMaxPixel)
+      return (Int_t)kMaxPixel;
+   return TMath::Nint(val);
+}
+} // namespace
+
+Double_t TPad::XtoPad(Double_t x) const
+{
+   if (fLogx && x > 0)
+      return std::log10(x);
+   if (fLogx)
+      return -1e30;
+   return x;
+}
+
+Double_t TPad::YtoPad(Double_t y) const
+{
+   if (fLogy && y > 0)
+      return std::log10(y);
+   if (fLogy)
+      return -1e30;
+   return y;
+}
+
+Double_t TPad::PadtoX(Double_t x) const { return (fLogx && x < 200) ? std::pow(10., x) : x; }
+
+Double_t TPad::PadtoY(Double_t y) const { return (fLogy && y < 200) ? std::pow(10., y) : y; }
+
+Int_t TPad::XtoPixel(Double_t x) const
+{
+   return ClampPixel((x - fX1) / (fX2 - fX1) * GetAbsWNDC() * GetWw());
+}
+
+Int_t TPad::YtoPixel(Double_t y) const
+{
+   const Double_t h = GetAbsHNDC() * GetWh();
+   return ClampPixel(h - (y - fY1) / (fY2 - fY1) * h);
+}
+
+Int_t TPad::XtoAbsPixel(Double_t x) const
+{
+   return ClampPixel(GetAbsXlowNDC() * GetWw() + (x - fX1) / (fX2 - fX1) * GetAbsWNDC() * GetWw());
+}
+
+Int_t TPad::YtoAbsPixel(Double_t y) const
+{
+   return ClampPixel((1 - GetAbsYlowNDC()) * GetWh() - (y - fY1) / (fY2 - fY1) * GetAbsHNDC() * GetWh());
+}
+
+Int_t TPad::UtoPixel(Double_t u) const { return ClampPixel(u * GetAbsWNDC() * GetWw()); }
+
+Int_t TPad::VtoPixel(Double_t v) const { return ClampPixel((1 - v) * GetAbsHNDC() * GetWh()); }
+
+Int_t TPad::UtoAbsPixel(Double_t u) const { return ClampPixel((GetAbsXlowNDC() + u * GetAbsWNDC()) * GetWw()); }
+
+Int_t TPad::VtoAbsPixel(Double_t v) const
+{
+   return ClampPixel((1 - GetAbsYlowNDC() - v * GetAbsHNDC()) * GetWh());
+}
+
+Double_t TPad::PixeltoX(Int_t px)
+{
+   const Double_t w = GetAbsWNDC() * GetWw();
+   return w > 0 ? fX1 + px / w * (fX2 - fX1) : fX1;
+}
+
+Double_t TPad::PixeltoY(Int_t py)
+{
+   const Double_t h = GetAbsHNDC() * GetWh();
+   return h > 0 ? fY1 + (h - py) / h * (fY2 - fY1) : fY1;
+}
+
+Double_t TPad::AbsPixeltoX(Int_t px) { return PixeltoX(px - TMath::Nint(GetAbsXlowNDC() * GetWw())); }
+
+Double_t TPad::AbsPixeltoY(Int_t py)
+{
+   const Double_t top = (1 - GetAbsYlowNDC() - GetAbsHNDC()) * GetWh();
+   return PixeltoY(py - TMath::Nint(top));
+}
+
+TVirtualPadPainter *TPad::GetPainter() { return fCanvas ? fCanvas->GetPainter() : nullptr; }
+
 Bool_t TPad::IsBatch() const { return fCanvas ? fCanvas->IsBatch() : gROOT->IsBatch(); }
 
 ////////////////////////////////////////////////////////////////////////////////
@@ -552,4 +659,131 @@ void TPad::SetBorderSize(Short_t bordersize)
 void TPad::SetFillStyle(Style_t fstyle)
 {
    TAttFill::SetFillStyle(fstyle == 0 ? 4000 : fstyle);
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// Paints the pad onto the canvas's painter: its fill and border, then its
+/// primitives in list order with their draw options (sub-pads paint
+/// themselves where they stand). The pad is current while its primitives
+/// paint, and clean afterwards. Without a painter there is nothing to
+/// paint on.
+
+void TPad::Paint(Option_t *)
+{
+   TVirtualPadPainter *painter = GetPainter();
+   if (!painter) return;
+   TVirtualPad *padsav = gPad;
+   gPad = this;
+   painter->SetPad(this);
+   PaintBorder(GetFillColor(), kTRUE);
+   // Links, not a range: painting may put the frame at the head of the
+   // list or append the title and stats boxes.
+   for (TObjLink *lnk = fPrimitives->FirstLink(); lnk; lnk = lnk->Next()) {
+      lnk->GetObject()->Paint(lnk->GetOption());
+      if (gPad != this) gPad = this;
+      if (painter->GetPad() != this) painter->SetPad(this);
+   }
+   fModified = kFALSE;
+   gPad = padsav;
+   if (padsav) painter->SetPad(padsav);
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// Repaints what changed: a modified (or transparent) pad gets its fill
+/// and its primitives painted again; sub-pads are always visited and judged
+/// by their own flags.
+
+void TPad::PaintModified()
+{
+   TVirtualPadPainter *painter = GetPainter();
+   if (!painter) return;
+   TVirtualPad *padsav = gPad;
+   gPad = this;
+   painter->SetPad(this);
+   const Bool_t repaint = IsModified() || IsTransparent();
+   if (repaint) PaintBorder(GetFillColor(), kTRUE);
+   for (TObjLink *lnk = fPrimitives->FirstLink(); lnk; lnk = lnk->Next()) {
+      TObject *obj = lnk->GetObject();
+      if (auto *pad = dynamic_cast<TPad *>(obj))
+         pad->PaintModified();
+      else if (repaint)
+         obj->Paint(lnk->GetOption());
+      if (gPad != this) gPad = this;
+      if (painter->GetPad() != this) painter->SetPad(this);
+   }
+   fModified = kFALSE;
+   gPad = padsav;
+   if (padsav) painter->SetPad(padsav);
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// The pad's background over its whole range in the given colour and the
+/// pad's fill style (a transparent pad paints none, the canvas always
+/// does), then, for a border mode other than 0, the 3-D border of
+/// fBorderSize pixels (2 when not positive).
+
+void TPad::PaintBorder(Color_t color, Bool_t tops)
+{
+   TVirtualPadPainter *painter = GetPainter();
+   if (!painter) return;
+   if (!IsTransparent() || IsTopPad()) {
+      painter->SetFillColor(color);
+      painter->SetFillStyle(IsTransparent() ? 1001 : GetFillStyle());
+      painter->SetLineColor(GetLineColor());
+      painter->SetLineStyle(GetLineStyle());
+      painter->SetLineWidth(GetLineWidth());
+      painter->DrawBox(fX1, fY1, fX2, fY2, TVirtualPadPainter::kFilled);
+   }
+   if (fBorderMode == 0) return;
+   TWbox bevel;
+   bevel.PaintFrame(fX1, fY1, fX2, fY2, color, fBorderSize <= 0 ? 2 : fBorderSize, fBorderMode, tops);
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// The pad's frame: the one in the list of primitives if any, else a new
+/// one (0,0)-(1,1) with the pad's frame attributes, a frame fill colour 0
+/// meaning the pad's own colour. It enters the list with PaintPadFrame.
+
+TFrame *TPad::GetFrame()
+{
+   TFrame *frame = nullptr;
+   if (fFrame && fPrimitives->FindObject(static_cast<const TObject *>(fFrame))) frame = fFrame;
+   if (!frame) {
+      for (TObject *obj : *fPrimitives)
+         if ((frame = dynamic_cast<TFrame *>(obj))) break;
+   }
+   if (frame) {
+      fFrame = frame;
+      return fFrame;
+   }
+   if (!fFrame) {
+      fFrame = new TFrame(0, 0, 1, 1);
+      Color_t framecolor = GetFrameFillColor();
+      if (!framecolor) framecolor = GetFillColor();
+      fFrame->SetFillColor(framecolor);
+      fFrame->SetFillStyle(GetFrameFillStyle());
+      fFrame->SetLineColor(GetFrameLineColor());
+      fFrame->SetLineStyle(GetFrameLineStyle());
+      fFrame->SetLineWidth(GetFrameLineWidth());
+      fFrame->SetBorderSize(GetFrameBorderSize());
+      fFrame->SetBorderMode(GetFrameBorderMode());
+      fFrame->SetBit(kCanDelete);
+   }
+   return fFrame;
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// Places the frame over (xmin,ymin)-(xmax,ymax) in pad coordinates, puts
+/// it at the head of the primitives (so that later paints draw it first)
+/// and paints it.
+
+void TPad::PaintPadFrame(Double_t xmin, Double_t ymin, Double_t xmax, Double_t ymax)
+{
+   TFrame *frame = GetFrame();
+   frame->SetX1(xmin);
+   frame->SetX2(xmax);
+   frame->SetY1(ymin);
+   frame->SetY2(ymax);
+   if (!fPrimitives->FindObject(static_cast<const TObject *>(frame))) fPrimitives->AddFirst(frame);
+   frame->Paint();
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 
 class TCanvas;
+class TFrame;
 class TList;
 
 class TPad : public TVirtualPad {
@@ -53,6 +54,8 @@ public:
    TList *GetListOfPrimitives() const override { return fPrimitives; }
    TObject *FindObject(const char *name) const override;
    TObject *FindObject(const TObject *obj) const override;
+   // Takes a deleted object out of this pad and of its sub-pads.
+   void RecursiveRemove(TObject *obj) override;
    void RedrawAxis(Option_t *option = "") override;
    Bool_t IsEditable() const override { return fEditable; }
    void SetEditable(Bool_t mode = kTRUE) override;
@@ -61,6 +64,25 @@ public:
    void Modified(Bool_t flag = kTRUE) override;
    Bool_t IsModified() const override { return fModified; }
    void Update() override;
+
+   // Painting through the painter of the canvas (GetPainter): the pad's
+   // fill and border, then each primitive with its draw option, sub-pads
+   // where they stand in the list. PaintModified repaints only the pads
+   // marked modified (sub-pads are always visited).
+   void Paint(Option_t *option = "") override;
+   void PaintModified() override;
+   virtual void PaintBorder(Color_t color, Bool_t tops);
+   // The frame of the pad, made on first use with the pad's frame
+   // attributes; PaintPadFrame places it over the given range, puts it at
+   // the head of the primitives and paints it.
+   TFrame *GetFrame() override;
+   void PaintPadFrame(Double_t xmin, Double_t ymin, Double_t xmax, Double_t ymax) override;
+
+   // Files: the format from the extension (.pdf .png .svg .eps .ps .json),
+   // ROOT's messages on standard error.
+   virtual void SaveAs(const char *filename = "", Option_t *option = "") const;
+   void Print(const char *filename = "") const override;
+   virtual void Print(const char *filename, Option_t *option);
 
    // Geometry
    Double_t GetXlowNDC() const override { return fXlowNDC; }
@@ -95,6 +117,24 @@ public:
    Double_t GetUymin() const override { return fUymin; }
    Double_t GetUymax() const override { return fUymax; }
 
+   // Coordinate conversions
+   Double_t XtoPad(Double_t x) const override;
+   Double_t YtoPad(Double_t y) const override;
+   Double_t PadtoX(Double_t x) const override;
+   Double_t PadtoY(Double_t y) const override;
+   Int_t XtoAbsPixel(Double_t x) const override;
+   Int_t YtoAbsPixel(Double_t y) const override;
+   Int_t XtoPixel(Double_t x) const override;
+   Int_t YtoPixel(Double_t y) const override;
+   Int_t UtoAbsPixel(Double_t u) const override;
+   Int_t VtoAbsPixel(Double_t v) const override;
+   Int_t UtoPixel(Double_t u) const override;
+   Int_t VtoPixel(Double_t v) const override;
+   Double_t AbsPixeltoX(Int_t px) override;
+   Double_t AbsPixeltoY(Int_t py) override;
+   Double_t PixeltoX(Int_t px) override;
+   Double_t PixeltoY(Int_t py) override;
+   TVirtualPadPainter *GetPainter() override;
    // Scales, grid, ticks, border
    Int_t GetLogx() const override { return fLogx; }
    Int_t GetLogy() const override { return fLogy; }
@@ -154,6 +194,7 @@ protected:
    Bool_t fEditable = kTRUE;
    TPad *fMother = nullptr;
    TCanvas *fCanvas = nullptr;
+   TFrame *fFrame = nullptr;
    TList *fPrimitives;
    TString fName;
    TString fTitle;

@@ -1,9 +1,11 @@
 #include "TF1.h"
 
+#include "TDirectory.h"
 #include "TError.h"
 #include "TH1D.h"
 #include "TROOT.h"
 #include "TStyle.h"
+#include "TVirtualGraphPainter.h"
 #include "TVirtualPad.h"
 
 #include <cctype>
@@ -212,6 +214,7 @@ void TF1::SetRange(Double_t xmin, Double_t xmax)
 TH1 *TF1::GetHistogram() const
 {
    if (fHistogram) return fHistogram.get();
+   TDirectory::TContext context(nullptr);
    auto h = std::make_unique<TH1D>("Func", GetTitle(), fNpx, fXmin, fXmax);
    for (Int_t i = 1; i <= fNpx; ++i) h->SetBinContent(i, Eval(h->GetBinCenter(i)));
    TAttLine::Copy(*h);
@@ -233,4 +236,9 @@ void TF1::Draw(Option_t *option)
       if (!opt.Contains("same")) gPad->Clear();
    }
    AppendPad(option);
+}
+
+void TF1::Paint(Option_t *option)
+{
+   if (TVirtualGraphPainter *painter = TVirtualGraphPainter::GetPainter()) painter->PaintFunction(this, option);
 }
