@@ -105,7 +105,13 @@ TEST(CasechartHeaders, OtherArgumentsGiveTheUsage)
       CommandRun run = Casechart(args);
       EXPECT_EQ(run.fStatus, 2) << args;
       EXPECT_EQ(run.fOut, "") << args;
-      EXPECT_EQ(run.fErr, "Usage: casechart --headers RESULT_DIR\n") << args;
+      EXPECT_EQ(run.fErr, "Usage: casechart DIR [Col|BW|Enhanced [-b] [--save FILE]]\n"
+                          "       casechart --worm ID [-b] [--save]\n"
+                          "       casechart --worms FIRST LAST [-b] [--save]\n"
+                          "       casechart --cells-tree FILE [-b] [--save OUT]\n"
+                          "       casechart --damage-tree FILE [-b] [--save OUT]\n"
+                          "       casechart --headers RESULT_DIR\n")
+         << args;
    }
 }
 
