@@ -395,6 +395,23 @@ Int_t TH1::GetBin(Int_t binx, Int_t, Int_t) const
    return binx;
 }
 
+void TH1::GetBinXYZ(Int_t binglobal, Int_t &binx, Int_t &biny, Int_t &binz) const
+{
+   const Int_t nx = fXaxis.GetNbins() + 2;
+   const Int_t ny = fYaxis.GetNbins() + 2;
+   binx = biny = binz = 0;
+   if (GetDimension() == 1) {
+      binx = binglobal % nx;
+   } else if (GetDimension() == 2) {
+      binx = binglobal % nx;
+      biny = ((binglobal - binx) / nx) % ny;
+   } else {
+      binx = binglobal % nx;
+      biny = ((binglobal - binx) / nx) % ny;
+      binz = ((binglobal - binx) / nx - biny) / ny;
+   }
+}
+
 Double_t TH1::GetBinContent(Int_t bin) const
 {
    if (fNcells == 0) return 0;

@@ -68,6 +68,8 @@ public:
 
    // Global bin numbers: bin 0 is the underflow, nbins+1 the overflow.
    virtual Int_t GetBin(Int_t binx, Int_t biny = 0, Int_t binz = 0) const;
+   // The bin numbers on each axis of a global bin.
+   virtual void GetBinXYZ(Int_t binglobal, Int_t &binx, Int_t &biny, Int_t &binz) const;
    virtual Double_t GetBinContent(Int_t bin) const;
    virtual Double_t GetBinContent(Int_t binx, Int_t biny) const { return GetBinContent(GetBin(binx, biny)); }
    virtual void SetBinContent(Int_t bin, Double_t content);
