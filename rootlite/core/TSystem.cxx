@@ -119,7 +119,17 @@ void TSystem::Exit(int code, Bool_t mode)
    std::_Exit(code);
 }
 
-Bool_t TSystem::ProcessEvents() { return kFALSE; }
+////////////////////////////////////////////////////////////////////////////////
+/// Handles the events waiting, without blocking. Returns the interrupt
+/// flag, which nothing sets here.
+
+Bool_t TSystem::ProcessEvents()
+{
+   if (fDispatcher)
+      while (fDispatcher(kTRUE)) {
+      }
+   return kFALSE;
+}
 
 void TSystem::Run()
 {
@@ -128,4 +138,4 @@ void TSystem::Run()
    }
 }
 
-Bool_t TSystem::DispatchOneEvent(Bool_t) { return kFALSE; }
+Bool_t TSystem::DispatchOneEvent(Bool_t pendingOnly) { return fDispatcher ? fDispatcher(pendingOnly) : kFALSE; }

@@ -48,9 +48,14 @@ public:
    virtual void Run();
    virtual void ExitLoop() { fDone = kTRUE; }
    virtual Bool_t DispatchOneEvent(Bool_t pendingOnly = kFALSE);
+   // The window backend's event source: dispatches one event (waiting for
+   // one unless pendingOnly) and tells whether one was dispatched.
+   using EventDispatcher_t = Bool_t (*)(Bool_t pendingOnly);
+   void SetEventDispatcher(EventDispatcher_t dispatcher) { fDispatcher = dispatcher; }
 
 protected:
    Bool_t fDone = kFALSE;
+   EventDispatcher_t fDispatcher = nullptr;
 
 private:
    TString fWdpath;
