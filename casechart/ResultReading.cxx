@@ -9,6 +9,11 @@
 
 #include "WormResults.h"
 
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "TRegexp.h"
@@ -66,24 +71,46 @@ TString Machine_Name(const TString& line)
    return machine;
 }
 
+/// Whether the path names something other than a regular file (after
+/// following links): a directory, a FIFO or a device, which would fail,
+/// block or never end. A path that does not exist is none of these.
+bool Is_Special_File(const TString& path)
+{
+   FileStat_t st;
+   return gSystem->GetPathInfo(path, st) == 0 && !R_ISREG(st.fMode);
+}
+
 /// Adds the (depth, dose, EBR) triples of an irradiation table to the maps;
 /// a depth given twice keeps its later values.
 void Read_Irradiation_File(const TString& path, std::map<double, double>& dose,
                            std::map<double, double>& ebr)
 {
+   if (Is_Special_File(path)) {
+      std::cerr << "Irradiation file \"" << path << "\" is not a regular file: skipped." << std::endl;
+      return;
+   }
    std::ifstream table(path.Data());
    if (!table) {
       std::cerr << "Cannot open irradiation file \"" << path << "\"." << std::endl;
       return;
    }
    int rows = 0;
-   double depth, phys, bio;
-   while (table >> depth >> phys >> bio) {
-      dose[depth] = phys;
-      ebr[depth] = bio;
+   int k = 0;
+   double row[3];
+   // a number beyond double range fails the extraction with the largest
+   // double of its sign, text that is no number with 0
+   for (row[k] = 0; table >> row[k]; row[k] = 0) {
+      if (++k < 3)
+         continue;
+      dose[row[0]] = row[1];
+      ebr[row[0]] = row[2];
       ++rows;
+      k = 0;
    }
-   if (!table.eof())
+   if (std::abs(row[k]) == DBL_MAX)
+      std::cerr << "Irradiation file \"" << path << "\": row " << rows + 1
+                << " holds a number that is out of range; reading stopped." << std::endl;
+   else if (!table.eof())
       std::cerr << "Irradiation file \"" << path << "\": row " << rows + 1
                 << " holds a token that is not a number; reading stopped." << std::endl;
 }
@@ -108,8 +135,15 @@ void ReadHeader(TString directory, TString fileName, TString& type, TString& cat
    }
 
    TString line;
+   bool typeIgnored = false;
    while (Read_Result_Line(in, line)) {
-      if (line.Contains(kTypeMarker)) {
+      // once a reader has made the record, its type is the record's: filed
+      // under another, the record would be read as another type
+      if (line.Contains(kTypeMarker) && record) {
+         if (!typeIgnored)
+            std::cerr << "Result file \"" << path << "\": Type ID line after the data ignored." << std::endl;
+         typeIgnored = true;
+      } else if (line.Contains(kTypeMarker)) {
          type = After_Colon(line);
          type.ReplaceAll(".RESULT.R.INSTANCE", "");
          type.ReplaceAll("WORM.MEDICINE.", "");
@@ -168,12 +202,22 @@ WormResults_t Read_Results(TString directory)
    gSystem->FreeDirectory(dir);
 
    for (const TString& name : names) {
+      const TString path = Result_Path(directory, name);
+      if (Is_Special_File(path)) {
+         std::cerr << "Result file \"" << path << "\" is not a regular file: skipped." << std::endl;
+         continue;
+      }
       TString type;
       TString category;
       double date = 0;
       bool passed = false;
       void* record = nullptr;
       ReadHeader(directory, name, type, category, date, passed, record);
+      // a date that is not a number would break the order of the dates
+      if (record && !std::isfinite(date)) {
+         std::cerr << "Result file \"" << path << "\": date " << date << " is not finite: skipped." << std::endl;
+         continue;
+      }
       if (record)
          results[type][date] = record;
    }
@@ -215,6 +259,11 @@ CTImageData* Get_CTImage_Data(std::ifstream& in, TString dataLine)
       Ssiz_t arrow = text.Index("->");
       double depth = TString(text(colon + 1, arrow - 1)).Atof();
       int value = TString(text(arrow + 2, text.Length() - arrow - 1)).Atoi();
+      if (!std::isfinite(depth)) {
+         std::cerr << "CT image line \"" << line << "\": depth " << depth << " is not finite: skipped."
+                   << std::endl;
+         continue;
+      }
       (*image)[depth] = value;
    } while (Read_Result_Line(in, line));
    return image;
@@ -233,6 +282,11 @@ RTImageData* Get_RTImage_Data(std::ifstream& in, TString dataLine)
       Ssiz_t c = line.Index("==> Organe : ");
       double xMin = TString(line(a + 6, b - 1)).Atof();
       double xMax = TString(line(b + 8, c - 1)).Atof();
+      if (!std::isfinite(xMin) || !std::isfinite(xMax)) {
+         std::cerr << "Contour line \"" << line << "\": range (" << xMin << ", " << xMax
+                   << ") is not finite: skipped." << std::endl;
+         continue;
+      }
       (*contours)[line(c + 13, line.Length() - 1)].insert(std::make_tuple(xMin, xMax));
    } while (Read_Result_Line(in, line));
    return contours;
@@ -251,7 +305,10 @@ RTDoseData* Get_RTDose_Data(std::ifstream& in, TString dataLine, TString directo
          line.ReplaceAll("Fichier d'irradiation : ", "");
          TString path = Result_Path(directory, line);
          std::cout << "Fichier d'irradiation : " << path << std::endl;
-         Read_Irradiation_File(path, std::get<1>(*plan), std::get<2>(*plan));
+         if (line.IsNull())
+            std::cerr << "Treatment plan in \"" << directory << "\": no irradiation file named." << std::endl;
+         else
+            Read_Irradiation_File(path, std::get<1>(*plan), std::get<2>(*plan));
       }
    } while (Read_Result_Line(in, line));
    return plan;
@@ -277,6 +334,13 @@ ProtocoleData* Get_Protocole_Data(std::ifstream& in, TString dataLine)
          line.ReplaceAll(":", "");
          line.ReplaceAll(" ", "");
          fractions = line.Atoi();
+         // Atoi wraps a number beyond int; such a count is no count
+         errno = 0;
+         long long count = std::strtoll(line.Data(), nullptr, 10);
+         if (errno == ERANGE || count < INT_MIN || count > INT_MAX) {
+            std::cerr << "Number of fractions " << line << " is out of range: read as 0." << std::endl;
+            fractions = 0;
+         }
       } else if (line.Contains("Dose a la tumeur")) {
          line.ReplaceAll("Dose a la tumeur", "");
          line.ReplaceAll(":", "");

@@ -11,6 +11,8 @@
 #include "TQObject.h"
 #include "TVirtualPad.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -78,8 +80,14 @@ void ProfilePlotter::ReadFromFile(const char *fileName)
          continue;
       const char *digits = label.Data() + kLabel.Length();
       char *end = nullptr;
+      errno = 0;
       const long index = std::strtol(digits, &end, 10);
-      if (end != digits)
+      if (end == digits)
+         continue;
+      // An index beyond int names no profile; cut to int it would name one.
+      if (errno == ERANGE || index < INT_MIN || index > INT_MAX)
+         std::cout << "index " << TString(digits, (Ssiz_t)(end - digits)) << " non tabulee" << std::endl;
+      else
          SetWeight((int)index, weight);
    }
 }
@@ -222,6 +230,10 @@ void ProfilePlotter::RedrawProfile()
 
    for (Int_t k = 0; k < weights->GetN(); ++k) {
       const int index = fFirstShownProfile + k;
+      // A point added on the pad, or one of a window drawn for another
+      // library, stands for no profile.
+      if (!fGraphs.count(index))
+         continue;
       double y = weights->GetY()[k];
       if (y < 0)
          y = 0;

@@ -20,8 +20,9 @@ public:
    enum weightMode { kPhys = 0, kBio = 1, kNorm = 2 };
    enum doseMode { kAbsoluteDose = 0, kRelativeDose = 1 };
 
-   // Status bit set by a writer whose file could not be written.
-   enum EStatusBits { kFileWriteFailed = BIT(14) };
+   // Status bits: a writer whose file could not be written; a fit that
+   // computed no weights or whose measures are not finite.
+   enum EStatusBits { kFileWriteFailed = BIT(14), kFitFailed = BIT(15) };
 
    // MeV deposited per primary to Gy, for the absolute dose mode.
    static const double kGrayPerMeV;

@@ -8,6 +8,8 @@
 #include "TRegexp.h"
 #include "TSystem.h"
 
+#include <cfloat>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -67,9 +69,45 @@ TH1F *ProfilePlotter::GetEvalHisto()
    return fDepot;
 }
 
+namespace {
+
+// A directory entry that may be read: a regular file, after following
+// links. A FIFO would block the run and a device may never end.
+bool IsRegularFile(const TString &path)
+{
+   FileStat_t st;
+   return gSystem->GetPathInfo(path, st) == 0 && R_ISREG(st.fMode);
+}
+
+// Whether every depth bin of the profile is finite, the biological dose
+// (their product, a float as well) included.
+bool HasFiniteBins(const TH1F *let, const TH1F *ebr)
+{
+   for (Int_t b = 1; b <= let->GetNbinsX(); ++b) {
+      const double l = let->GetBinContent(b);
+      const double e = ebr->GetBinContent(b);
+      if (!std::isfinite(l) || !std::isfinite(e) || !(std::abs(l * e) <= FLT_MAX))
+         return false;
+   }
+   return true;
+}
+
+// Whether some depth bin of the grid holds a dose.
+bool HasDose(const TH1F *let)
+{
+   for (Int_t b = 1; b <= let->GetNbinsX(); ++b)
+      if (let->GetBinContent(b) != 0)
+         return true;
+   return false;
+}
+
+} // namespace
+
 /// Reads one profile file: groups of depth, LET and EBR. A file from which
-/// no group can be read gives an empty profile, which the loaders skip: an
-/// all-zero profile is no beam and cannot be normalised.
+/// no group can be read, or whose groups put no dose on the depth grid,
+/// gives an empty profile, which the loaders skip: an all-zero profile is
+/// no beam and cannot be normalised. A bin beyond float range gives an empty
+/// profile too, since no weight could be fitted to it.
 std::map<TString, TH1F *> ProfilePlotter::LoadPristineBeamProfiles(const char *fileName)
 {
    std::cout << "Read profiles in " << fileName << std::endl;
@@ -100,8 +138,12 @@ std::map<TString, TH1F *> ProfilePlotter::LoadPristineBeamProfiles(const char *f
    const Long64_t nGroups = nValues / 3;
 
    std::map<TString, TH1F *> profile;
-   if (nGroups == 0) {
-      std::cout << "No profile read from \"" << fileName << "\": file not loaded." << std::endl;
+   const bool finite = HasFiniteBins(let, ebr);
+   if (nGroups == 0 || !finite || !HasDose(let)) {
+      if (finite)
+         std::cout << "No profile read from \"" << fileName << "\": file not loaded." << std::endl;
+      else
+         std::cout << "Profile \"" << fileName << "\" gives a non-finite bin: file not loaded." << std::endl;
       delete let;
       delete ebr;
       return profile;
@@ -161,6 +203,10 @@ void ProfilePlotter::LoadProfiles()
          if (!name.EndsWith(".txt"))
             continue;
          const TString path = TString::Format("%s/%s", fDirectory.Data(), name.Data());
+         if (!IsRegularFile(path)) {
+            std::cout << "Profile file \"" << path << "\" is not a regular file: skipped." << std::endl;
+            continue;
+         }
          const std::map<TString, TH1F *> profile = LoadPristineBeamProfiles(path);
          if (!profile.empty())
             ordered.insert(profile);
@@ -402,6 +448,10 @@ void XRaysPP::LoadProfiles()
          if (!name.EndsWith(".txt") || name.Index(filter) < 0)
             continue;
          const TString path = TString::Format("%s/%s", fDirectory.Data(), name.Data());
+         if (!IsRegularFile(path)) {
+            std::cout << "Profile file \"" << path << "\" is not a regular file: skipped." << std::endl;
+            continue;
+         }
          const std::map<TString, TH1F *> profile = LoadPristineBeamProfiles(path);
          if (profile.empty())
             continue;

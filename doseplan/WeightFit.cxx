@@ -13,6 +13,7 @@
 #include "TVirtualPad.h"
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <vector>
@@ -40,6 +41,18 @@ double ProfilePlotter::GetXbp(int index)
    return -1.0;
 }
 
+namespace {
+
+// The bin of the depth grid that holds x; the grid's ends belong to its
+// first and last bins, so that no fit reaches into the underflow or the
+// overflow, where no profile has a dose.
+Int_t FindGridBin(TH1F *h, double x)
+{
+   return std::max(1, std::min(h->FindBin(x), h->GetNbinsX()));
+}
+
+} // namespace
+
 /// Aligns the target's range so that it holds the centres of its first and
 /// last bins, and the sampling and the range tests agree.
 void ProfilePlotter::AdjustRangeForDoseFunction(TF1 *f)
@@ -51,8 +64,8 @@ void ProfilePlotter::AdjustRangeForDoseFunction(TF1 *f)
       xmin = axis->GetXmin();
    if (xmax > axis->GetXmax())
       xmax = axis->GetXmax();
-   const Int_t bLo = fDepot->FindBin(xmin);
-   const Int_t bHi = fDepot->FindBin(xmax);
+   const Int_t bLo = FindGridBin(fDepot, xmin);
+   const Int_t bHi = FindGridBin(fDepot, xmax);
    const double lo = fDepot->GetBinLowEdge(bLo) + fDepot->GetBinWidth(bLo) / 4;
    const double hi = fDepot->GetBinLowEdge(bHi) + 3 * fDepot->GetBinWidth(bHi) / 4;
    if (xmin > lo || hi > xmax)
@@ -85,8 +98,8 @@ std::set<double> ProfilePlotter::SelectUsedDepthsForDoseFunction(TF1 *f)
    double xmin, xmax;
    f->GetRange(xmin, xmax);
    std::set<double> depths;
-   const Int_t bLo = fDepot->FindBin(xmin);
-   const Int_t bHi = fDepot->FindBin(xmax);
+   const Int_t bLo = FindGridBin(fDepot, xmin);
+   const Int_t bHi = FindGridBin(fDepot, xmax);
    for (Int_t b = bLo; b <= bHi; ++b)
       depths.insert(fDepot->GetBinCenter(b));
    return depths;
@@ -154,7 +167,8 @@ const double kMaxNormalCondition = 1e12;
 // values decide its rank, with a tolerance of sqrt(epsilon) relative to the
 // largest, and the least-squares problem of A is solved by that
 // decomposition, which gives the minimum-norm solution of a rank-deficient
-// system.
+// system. A system that cannot be decomposed (a non-finite profile value)
+// gives -1 and leaves V as it was.
 Int_t SolveNormalEquations(TMatrixT<double> &M, TVectorT<double> &V, const TMatrixT<double> &A, double F,
                            const std::vector<double> &target)
 {
@@ -189,6 +203,8 @@ Int_t SolveNormalEquations(TMatrixT<double> &M, TVectorT<double> &V, const TMatr
       for (Int_t r = 0; r < n; ++r)
          padded(k, r) = F * A(k, r);
    TDecompSVD svd(padded, std::sqrt(DBL_EPSILON));
+   if (!svd.Decompose())
+      return -1;
    const TVectorT<double> &sig = svd.GetSig();
    Int_t rank = 0;
    for (Int_t i = 0; i < n; ++i)
@@ -197,7 +213,8 @@ Int_t SolveNormalEquations(TMatrixT<double> &M, TVectorT<double> &V, const TMatr
    TVectorT<double> b(rows);
    for (Int_t k = 0; k < (Int_t)target.size(); ++k)
       b(k) = target[k];
-   svd.Solve(b);
+   if (!svd.Solve(b))
+      return -1;
    for (Int_t r = 0; r < n; ++r)
       V(r) = b(r);
    return rank;
@@ -210,6 +227,7 @@ Int_t SolveNormalEquations(TMatrixT<double> &M, TVectorT<double> &V, const TMatr
 /// that come out negative and solving again.
 void ProfilePlotter::FindWeightsMatrix()
 {
+   ResetBit(kFitFailed);
    fUsedDepths.clear();
    fSelectedProfiles.clear();
    SelectProfiles();
@@ -269,14 +287,20 @@ void ProfilePlotter::FindWeightsMatrix()
          }
       }
 
+      SetAllWeightsTo(0.0);
       if (n > 0) {
          const Int_t rank = SolveNormalEquations(M, V, A, F, target);
+         if (rank < 0) {
+            // No solution: every weight stays 0 and the plan is failed.
+            std::cout << "The normal equations hold a non-finite value: no weight computed." << std::endl;
+            SetBit(kFitFailed);
+            break;
+         }
          if (rank < n)
             std::cout << "Singular normal matrix (rank " << rank << " of " << n
                       << "): minimum-norm least-squares solution used." << std::endl;
       }
 
-      SetAllWeightsTo(0.0);
       final = kTRUE;
       std::vector<int> negative;
       for (auto it = fSelectedProfiles.rbegin(); it != fSelectedProfiles.rend(); ++it) {
@@ -312,7 +336,10 @@ void ProfilePlotter::FindWeightsMatrix()
    gPad->Update();
 
    const double chi2 = ComputeChi2();
-   std::cout << "Chi2/ndf=" << chi2 << ", GapMax=" << ComputeMaxGap() << " %" << std::endl;
+   const double gap = ComputeMaxGap();
+   std::cout << "Chi2/ndf=" << chi2 << ", GapMax=" << gap << " %" << std::endl;
+   if (!std::isfinite(chi2) || !std::isfinite(gap))
+      SetBit(kFitFailed);
 }
 
 double ProfilePlotter::ComputeChi2()

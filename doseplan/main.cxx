@@ -6,8 +6,10 @@
 
 #include "Buttons.h"
 #include "TApplication.h"
+#include "TAxis.h"
 #include "TCanvas.h"
 #include "TError.h"
+#include "TH1F.h"
 #include "TF1.h"
 #include "TGMenu.h"
 #include "TROOT.h"
@@ -15,9 +17,14 @@
 #include "TString.h"
 #include "TSystem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -73,6 +80,32 @@ bool SaveCanvas(TCanvas *canvas, const TString &fileName)
    return gFileCreated;
 }
 
+// Longest tumour-file line read: a file without line ends (a device such as
+// /dev/zero) must not fill the memory.
+const std::streamsize kMaxLineLength = 1 << 20;
+
+enum ELineRead { kLineRead, kEndOfFile, kLineTooLong, kReadFailed };
+
+// Reads one line without its line end into `line`, using `buffer` (of
+// kMaxLineLength + 2 bytes) for the bytes.
+ELineRead ReadBoundedLine(std::istream &in, std::vector<char> &buffer, TString &line)
+{
+   in.getline(buffer.data(), (std::streamsize)buffer.size());
+   const std::streamsize got = in.gcount();
+   if (in.bad())
+      return kReadFailed;
+   if (in.eof() && got == 0)
+      return kEndOfFile;
+   // Without eof, a failure means the buffer filled before a line end.
+   if (in.fail())
+      return kLineTooLong;
+   const std::streamsize length = in.eof() ? got : got - 1;
+   if (length > kMaxLineLength)
+      return kLineTooLong;
+   line = TString(buffer.data(), (Ssiz_t)length);
+   return kLineRead;
+}
+
 // Removes the blanks that end an organ name.
 void StripTrailingBlanks(TString &text)
 {
@@ -80,22 +113,64 @@ void StripTrailingBlanks(TString &text)
       text.Remove(text.Length() - 1);
 }
 
-// Reads the tumour file: prints every organ line and registers one target
-// per tumour, cloned from the template. Returns false when the file cannot
-// be read to its end.
-bool ReadTumours(const TString &fileName, TF1 *tumourTemplate, ProfilePlotter *plotter)
+// A depth bound as typed, without the blanks around it.
+TString BoundText(const TString &text)
+{
+   TString bound = text;
+   bound.Remove(TString::kBoth, ' ');
+   bound.Remove(TString::kBoth, '\t');
+   return bound;
+}
+
+// Whether Atof finds a number at the start of the text: it skips the
+// blanks and reads the first comma as a decimal point.
+bool StartsWithNumber(TString text)
+{
+   text.ReplaceAll(" ", "");
+   const Ssiz_t comma = text.Index(",");
+   if (comma != kNPOS)
+      text.Replace(comma, 1, ".");
+   char *end = nullptr;
+   std::strtod(text.Data(), &end);
+   return end != text.Data();
+}
+
+// One tumour to plan: its depth range and the file lines it comes from.
+struct Tumour {
+   Int_t fLine;       // first line of the file that gives it
+   double fMin, fMax; // depth range, mm
+   double fFirst, fLast; // first and last depth at which the fit sees it
+};
+
+// Reads the tumour file: prints every organ line and keeps the range of
+// every tumour that can be planned, clamped to the depth grid. Returns false,
+// after saying why, when the file cannot be read to its end.
+bool ReadTumours(const TString &fileName, double gridMin, double gridMax, std::vector<Tumour> &tumours)
 {
    std::ifstream in(fileName.Data());
-   if (!in)
+   if (!in) {
+      std::cout << "Cannot read tumour file \"" << fileName << "\"." << std::endl;
       return false;
+   }
 
-   Int_t nTumours = 0;
+   std::vector<char> buffer(kMaxLineLength + 2);
    Int_t lineNumber = 0;
    TString line;
    // Lines are read without skipping blank ones so that their numbers are
    // those of the file.
-   while (line.ReadLine(in, kFALSE)) {
+   for (;;) {
+      const ELineRead read = ReadBoundedLine(in, buffer, line);
+      if (read == kEndOfFile)
+         break;
       ++lineNumber;
+      if (read == kReadFailed) {
+         std::cout << "Cannot read tumour file \"" << fileName << "\"." << std::endl;
+         return false;
+      }
+      if (read == kLineTooLong) {
+         std::cout << "Line " << lineNumber << " of \"" << fileName << "\" is too long." << std::endl;
+         return false;
+      }
       if (line.EndsWith("\r"))
          line.Remove(line.Length() - 1);
       if (!line.Contains("xMin") || !line.Contains("xMax") || !line.Contains("Organe"))
@@ -110,20 +185,57 @@ bool ReadTumours(const TString &fileName, TF1 *tumourTemplate, ProfilePlotter *p
          std::cout << "Line " << lineNumber << " of \"" << fileName << "\" lacks a delimiter: skipped." << std::endl;
          continue;
       }
-      const double xMin = TString(line(p1 + 1, p2 - p1 - 1)).Atof();
-      const double xMax = TString(line(p3 + 1, p4 - p3 - 1)).Atof();
+      const TString minText = line(p1 + 1, p2 - p1 - 1);
+      const TString maxText = line(p3 + 1, p4 - p3 - 1);
+      const double xMin = minText.Atof();
+      const double xMax = maxText.Atof();
       TString organ = line(p5 + 2, line.Length() - p5 - 2);
       StripTrailingBlanks(organ);
       std::cout << organ << " [" << xMin << ", " << xMax << "]" << std::endl;
+      if (organ != "TUMEUR")
+         continue;
 
-      if (organ == "TUMEUR") {
-         ++nTumours;
-         TF1 *tumour = (TF1 *)tumourTemplate->Clone(Form("Tum%02d", nTumours));
-         tumour->SetRange(xMin, xMax);
-         plotter->AddDoseFunction(tumour);
+      // A range the depth grid cannot hold gives no dose target.
+      const bool numeric = StartsWithNumber(minText) && StartsWithNumber(maxText);
+      if (!numeric || std::isnan(xMin) || std::isnan(xMax) || xMin > xMax || xMax <= gridMin || xMin >= gridMax) {
+         std::cout << "Line " << lineNumber << " of \"" << fileName << "\": tumour range " << BoundText(minText) << "-"
+                   << BoundText(maxText) << " mm cannot be planned: skipped." << std::endl;
+         continue;
       }
+      Tumour tumour{lineNumber, std::max(xMin, gridMin), std::min(xMax, gridMax), 0, 0};
+      if (tumour.fMin != xMin || tumour.fMax != xMax)
+         std::cout << "Line " << lineNumber << " of \"" << fileName << "\": tumour range " << BoundText(minText) << "-"
+                   << BoundText(maxText) << " mm clamped to " << tumour.fMin << "-" << tumour.fMax << " mm."
+                   << std::endl;
+      tumours.push_back(tumour);
    }
-   return !in.bad() && in.eof();
+   return true;
+}
+
+// Merges the tumours that share a depth of the fit, where their doses would
+// add up, into one each; the result is in file order.
+std::vector<Tumour> MergeOverlapping(std::vector<Tumour> tumours, const TString &fileName)
+{
+   std::sort(tumours.begin(), tumours.end(), [](const Tumour &a, const Tumour &b) {
+      return a.fFirst < b.fFirst || (a.fFirst == b.fFirst && a.fLine < b.fLine);
+   });
+   std::vector<Tumour> merged;
+   for (const Tumour &t : tumours) {
+      if (merged.empty() || t.fFirst > merged.back().fLast) {
+         merged.push_back(t);
+         continue;
+      }
+      Tumour &m = merged.back();
+      m.fMin = std::min(m.fMin, t.fMin);
+      m.fMax = std::max(m.fMax, t.fMax);
+      m.fLast = std::max(m.fLast, t.fLast);
+      std::cout << "Lines " << std::min(m.fLine, t.fLine) << " and " << std::max(m.fLine, t.fLine) << " of \""
+                << fileName << "\": overlapping tumour ranges merged into " << m.fMin << "-" << m.fMax << " mm."
+                << std::endl;
+      m.fLine = std::min(m.fLine, t.fLine);
+   }
+   std::sort(merged.begin(), merged.end(), [](const Tumour &a, const Tumour &b) { return a.fLine < b.fLine; });
+   return merged;
 }
 
 } // namespace
@@ -229,12 +341,47 @@ int main(int argc, char **argv)
    tumourTemplate->SetParameter("DoseTumeur", 1.0);
    tumourTemplate->SetNpx(4000);
 
-   if (!ReadTumours(tumourFile, tumourTemplate, plotter)) {
-      std::cout << "Cannot read tumour file \"" << tumourFile << "\"." << std::endl;
+   const TAxis *grid = plotter->GetEvalHisto()->GetXaxis();
+   std::vector<Tumour> tumours;
+   if (!ReadTumours(tumourFile, grid->GetXmin(), grid->GetXmax(), tumours))
+      return 1;
+
+   // The depths at which the fit sees each tumour decide what overlaps.
+   TF1 *span = (TF1 *)tumourTemplate->Clone("tumourSpan");
+   for (Tumour &t : tumours) {
+      span->SetRange(t.fMin, t.fMax);
+      const std::set<double> depths = plotter->SelectUsedDepthsForDoseFunction(span);
+      t.fFirst = *depths.begin();
+      t.fLast = *depths.rbegin();
+   }
+   tumours = MergeOverlapping(tumours, tumourFile);
+   if (tumours.empty()) {
+      std::cout << "No tumour to plan in \"" << tumourFile << "\"." << std::endl;
+      return 1;
+   }
+
+   Int_t nReached = 0;
+   for (size_t i = 0; i < tumours.size(); ++i) {
+      TF1 *tumour = (TF1 *)tumourTemplate->Clone(Form("Tum%02d", (Int_t)i + 1));
+      tumour->SetRange(tumours[i].fMin, tumours[i].fMax);
+      plotter->AddDoseFunction(tumour);
+      if (!plotter->SelectProfilesForDoseFunction(tumour).empty())
+         ++nReached;
+      else
+         std::cout << "Line " << tumours[i].fLine << " of \"" << tumourFile << "\": no profile of "
+                   << plotter->GetProjectile() << " can reach tumour " << tumour->GetName() << "." << std::endl;
+   }
+   if (nReached == 0) {
+      std::cout << "No profile of " << plotter->GetProjectile() << " can reach the tumours of \"" << tumourFile
+                << "\"." << std::endl;
       return 1;
    }
 
    plotter->FindWeightsMatrix();
+   if (plotter->TestBit(ProfilePlotter::kFitFailed)) {
+      std::cout << "The fit of \"" << tumourFile << "\" failed: no table written." << std::endl;
+      return 1;
+   }
    plotter->WriteDoseAndEBR(Form("DoseEBR-%s.txt", irradiation.Data()));
    if (plotter->TestBit(ProfilePlotter::kFileWriteFailed))
       return 1;

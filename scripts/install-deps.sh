@@ -9,6 +9,8 @@ packages=(
   googletest libgtest-dev
   libbenchmark-dev
   hyperfine time
+  pkg-config libcairo2-dev libpango1.0-dev fonts-texgyre fonts-liberation
+  poppler-utils
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "TList.h"
 #include "TNamed.h"
 
+class TColor;
 class TVirtualPad;
 
 class TROOT : public TNamed {
@@ -28,6 +29,9 @@ public:
    static void SetMakeDefCanvas(VoidFuncPtr_t makecanvas);
    VoidFuncPtr_t GetMakeDefCanvas() const;
    void MakeDefCanvas() const;
+
+   // The colour of the colour table with that index, or null.
+   TColor *GetColor(Int_t color) const;
 
    TVirtualPad *GetSelectedPad() const { return fSelectPad; }
    void SetSelectedPad(TVirtualPad *pad) { fSelectPad = pad; }

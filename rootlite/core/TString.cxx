@@ -242,13 +242,24 @@ TString &TString::Replace(Ssiz_t pos, Ssiz_t n, const char *s, Ssiz_t ns)
 
 TString &TString::ReplaceAll(const char *s1, Ssiz_t ls1, const char *s2, Ssiz_t ls2)
 {
-   // Left to right, without looking again at what was just inserted.
+   // Left to right, without looking again at what was just inserted. The
+   // result is built in one pass: replacing in place would move the rest of
+   // the text once per match.
    if (!s1 || ls1 <= 0) return *this;
-   Ssiz_t index = 0;
-   while ((index = Index(s1, ls1, index, kExact)) != kNPOS) {
-      Replace(index, ls1, s2, ls2);
-      index += ls2;
+   const std::string pattern(s1, ls1);
+   size_t found = fData.find(pattern);
+   if (found == std::string::npos) return *this;
+   const std::string replacement(s2 ? s2 : "", s2 && ls2 > 0 ? ls2 : 0);
+   std::string result;
+   result.reserve(fData.size());
+   size_t from = 0;
+   for (; found != std::string::npos; found = fData.find(pattern, from)) {
+      result.append(fData, from, found - from);
+      result += replacement;
+      from = found + pattern.size();
    }
+   result.append(fData, from, std::string::npos);
+   fData.swap(result);
    return *this;
 }
 

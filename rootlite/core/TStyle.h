@@ -63,6 +63,12 @@ public:
    void SetPadLeftMargin(Float_t margin = 0.1) { fPadLeftMargin = margin; }
    void SetPadRightMargin(Float_t margin = 0.1) { fPadRightMargin = margin; }
 
+   // The palette of the COL and Z options, kept by TColor: ncolors indices
+   // from colors, or one of ROOT's numbered palettes (TColor::SetPalette).
+   void SetPalette(Int_t ncolors = 57, Int_t *colors = nullptr, Float_t alpha = 1.);
+   Int_t GetColorPalette(Int_t i) const;
+   Int_t GetNumberOfColors() const;
+
 private:
    Color_t fHistLineColor = 602;
    Style_t fHistLineStyle = 1;

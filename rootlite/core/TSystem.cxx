@@ -78,6 +78,23 @@ Bool_t TSystem::AccessPathName(const char *path, EAccessMode mode)
    return !path || ::access(path, mode) != 0;
 }
 
+int TSystem::GetPathInfo(const char *path, FileStat_t &buf)
+{
+   struct stat st;
+   if (!path || ::lstat(path, &st) != 0) return 1;
+   buf.fIsLink = S_ISLNK(st.st_mode);
+   if (buf.fIsLink && ::stat(path, &st) != 0) return 1;
+   buf.fDev = (Long_t)st.st_dev;
+   buf.fIno = (Long_t)st.st_ino;
+   buf.fMode = (Int_t)st.st_mode;
+   buf.fUid = (Int_t)st.st_uid;
+   buf.fGid = (Int_t)st.st_gid;
+   buf.fSize = (Long64_t)st.st_size;
+   buf.fMtime = (Long_t)st.st_mtime;
+   buf.fUrl = path;
+   return 0;
+}
+
 int TSystem::Unlink(const char *name) { return name ? ::unlink(name) : -1; }
 
 const char *TSystem::BaseName(const char *pathname)

@@ -7,6 +7,39 @@
 
 enum EAccessMode { kFileExists = 0, kExecutePermission = 1, kWritePermission = 2, kReadPermission = 4 };
 
+// File type bits of FileStat_t::fMode.
+enum EFileModeMask {
+   kS_IFMT = 0170000,
+   kS_IFSOCK = 0140000,
+   kS_IFLNK = 0120000,
+   kS_IFREG = 0100000,
+   kS_IFBLK = 0060000,
+   kS_IFDIR = 0040000,
+   kS_IFCHR = 0020000,
+   kS_IFIFO = 0010000
+};
+
+inline Bool_t R_ISDIR(Int_t mode) { return ((mode & kS_IFMT) == kS_IFDIR); }
+inline Bool_t R_ISCHR(Int_t mode) { return ((mode & kS_IFMT) == kS_IFCHR); }
+inline Bool_t R_ISBLK(Int_t mode) { return ((mode & kS_IFMT) == kS_IFBLK); }
+inline Bool_t R_ISREG(Int_t mode) { return ((mode & kS_IFMT) == kS_IFREG); }
+inline Bool_t R_ISLNK(Int_t mode) { return ((mode & kS_IFMT) == kS_IFLNK); }
+inline Bool_t R_ISFIFO(Int_t mode) { return ((mode & kS_IFMT) == kS_IFIFO); }
+inline Bool_t R_ISSOCK(Int_t mode) { return ((mode & kS_IFMT) == kS_IFSOCK); }
+
+// What GetPathInfo reports of a path; a link is described by its target.
+struct FileStat_t {
+   Long_t fDev = 0;
+   Long_t fIno = 0;
+   Int_t fMode = 0;
+   Int_t fUid = 0;
+   Int_t fGid = 0;
+   Long64_t fSize = 0;
+   Long_t fMtime = 0;
+   Bool_t fIsLink = kFALSE;
+   TString fUrl;
+};
+
 class TSystem : public TNamed {
 public:
    TSystem(const char *name = "Unix", const char *title = "Unix System");
@@ -32,6 +65,8 @@ public:
 
    // Files: AccessPathName is kTRUE when the path can NOT be accessed.
    virtual Bool_t AccessPathName(const char *path, EAccessMode mode = kFileExists);
+   // 0 and buf filled when the path (a link: its target) exists, else 1.
+   virtual int GetPathInfo(const char *path, FileStat_t &buf);
    virtual int Unlink(const char *name);
    virtual const char *BaseName(const char *pathname);
    virtual TString GetDirName(const char *pathname);

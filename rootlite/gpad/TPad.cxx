@@ -1,10 +1,12 @@
 #include "TPad.h"
 
 #include "TCanvas.h"
+#include "TFrame.h"
 #include "TList.h"
 #include "TPadRedrawAxis.h"
 #include "TROOT.h"
 #include "TStyle.h"
+#include "TVirtualPadPainter.h"
 
 #include "TMath.h"
 
@@ -284,6 +286,7 @@ void TPad::DeletePrimitives()
       if (std::find(doomed.begin(), doomed.end(), obj) == doomed.end()) doomed.push_back(obj);
    }
    fPrimitives->Clear("nodelete");
+   if (std::find(doomed.begin(), doomed.end(), fFrame) != doomed.end()) fFrame = nullptr;
    for (TObject *obj : doomed) delete obj;
 }
 
@@ -707,4 +710,131 @@ void TPad::MarkModified()
    fModified = kTRUE;
    for (TObject *obj : *fPrimitives)
       if (auto *pad = dynamic_cast<TPad *>(obj)) pad->MarkModified();
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// Paints the pad onto the canvas's painter: its fill and border, then its
+/// primitives in list order with their draw options (sub-pads paint
+/// themselves where they stand). The pad is current while its primitives
+/// paint, and clean afterwards. Without a painter there is nothing to
+/// paint on.
+
+void TPad::Paint(Option_t *)
+{
+   TVirtualPadPainter *painter = GetPainter();
+   if (!painter) return;
+   TVirtualPad *padsav = gPad;
+   gPad = this;
+   painter->SetPad(this);
+   PaintBorder(GetFillColor(), kTRUE);
+   // Links, not a range: painting may put the frame at the head of the
+   // list or append the title and stats boxes.
+   for (TObjLink *lnk = fPrimitives->FirstLink(); lnk; lnk = lnk->Next()) {
+      lnk->GetObject()->Paint(lnk->GetOption());
+      if (gPad != this) gPad = this;
+      if (painter->GetPad() != this) painter->SetPad(this);
+   }
+   fModified = kFALSE;
+   gPad = padsav;
+   if (padsav) painter->SetPad(padsav);
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// Repaints what changed: a modified (or transparent) pad gets its fill
+/// and its primitives painted again; sub-pads are always visited and judged
+/// by their own flags.
+
+void TPad::PaintModified()
+{
+   TVirtualPadPainter *painter = GetPainter();
+   if (!painter) return;
+   TVirtualPad *padsav = gPad;
+   gPad = this;
+   painter->SetPad(this);
+   const Bool_t repaint = IsModified() || IsTransparent();
+   if (repaint) PaintBorder(GetFillColor(), kTRUE);
+   for (TObjLink *lnk = fPrimitives->FirstLink(); lnk; lnk = lnk->Next()) {
+      TObject *obj = lnk->GetObject();
+      if (auto *pad = dynamic_cast<TPad *>(obj))
+         pad->PaintModified();
+      else if (repaint)
+         obj->Paint(lnk->GetOption());
+      if (gPad != this) gPad = this;
+      if (painter->GetPad() != this) painter->SetPad(this);
+   }
+   fModified = kFALSE;
+   gPad = padsav;
+   if (padsav) painter->SetPad(padsav);
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// The pad's background over its whole range in the given colour and the
+/// pad's fill style (a transparent pad paints none, the canvas always
+/// does), then, for a border mode other than 0, the 3-D border of
+/// fBorderSize pixels (2 when not positive).
+
+void TPad::PaintBorder(Color_t color, Bool_t tops)
+{
+   TVirtualPadPainter *painter = GetPainter();
+   if (!painter) return;
+   if (!IsTransparent() || IsTopPad()) {
+      painter->SetFillColor(color);
+      painter->SetFillStyle(IsTransparent() ? 1001 : GetFillStyle());
+      painter->SetLineColor(GetLineColor());
+      painter->SetLineStyle(GetLineStyle());
+      painter->SetLineWidth(GetLineWidth());
+      painter->DrawBox(fX1, fY1, fX2, fY2, TVirtualPadPainter::kFilled);
+   }
+   if (fBorderMode == 0) return;
+   TWbox bevel;
+   bevel.PaintFrame(fX1, fY1, fX2, fY2, color, fBorderSize <= 0 ? 2 : fBorderSize, fBorderMode, tops);
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// The pad's frame: the one in the list of primitives if any, else a new
+/// one (0,0)-(1,1) with the pad's frame attributes, a frame fill colour 0
+/// meaning the pad's own colour. It enters the list with PaintPadFrame.
+
+TFrame *TPad::GetFrame()
+{
+   TFrame *frame = nullptr;
+   if (fFrame && fPrimitives->FindObject(static_cast<const TObject *>(fFrame))) frame = fFrame;
+   if (!frame) {
+      for (TObject *obj : *fPrimitives)
+         if ((frame = dynamic_cast<TFrame *>(obj))) break;
+   }
+   if (frame) {
+      fFrame = frame;
+      return fFrame;
+   }
+   if (!fFrame) {
+      fFrame = new TFrame(0, 0, 1, 1);
+      Color_t framecolor = GetFrameFillColor();
+      if (!framecolor) framecolor = GetFillColor();
+      fFrame->SetFillColor(framecolor);
+      fFrame->SetFillStyle(GetFrameFillStyle());
+      fFrame->SetLineColor(GetFrameLineColor());
+      fFrame->SetLineStyle(GetFrameLineStyle());
+      fFrame->SetLineWidth(GetFrameLineWidth());
+      fFrame->SetBorderSize(GetFrameBorderSize());
+      fFrame->SetBorderMode(GetFrameBorderMode());
+      fFrame->SetBit(kCanDelete);
+   }
+   return fFrame;
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// Places the frame over (xmin,ymin)-(xmax,ymax) in pad coordinates, puts
+/// it at the head of the primitives (so that later paints draw it first)
+/// and paints it.
+
+void TPad::PaintPadFrame(Double_t xmin, Double_t ymin, Double_t xmax, Double_t ymax)
+{
+   TFrame *frame = GetFrame();
+   frame->SetX1(xmin);
+   frame->SetX2(xmax);
+   frame->SetY1(ymin);
+   frame->SetY2(ymax);
+   if (!fPrimitives->FindObject(static_cast<const TObject *>(frame))) fPrimitives->AddFirst(frame);
+   frame->Paint();
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 
 class TCanvas;
+class TFrame;
 class TList;
 
 class TPad : public TVirtualPad {
@@ -69,6 +70,25 @@ public:
    void Modified(Bool_t flag = kTRUE) override;
    Bool_t IsModified() const override { return fModified; }
    void Update() override;
+
+   // Painting through the painter of the canvas (GetPainter): the pad's
+   // fill and border, then each primitive with its draw option, sub-pads
+   // where they stand in the list. PaintModified repaints only the pads
+   // marked modified (sub-pads are always visited).
+   void Paint(Option_t *option = "") override;
+   virtual void PaintModified();
+   virtual void PaintBorder(Color_t color, Bool_t tops);
+   // The frame of the pad, made on first use with the pad's frame
+   // attributes; PaintPadFrame places it over the given range, puts it at
+   // the head of the primitives and paints it.
+   virtual TFrame *GetFrame();
+   virtual void PaintPadFrame(Double_t xmin, Double_t ymin, Double_t xmax, Double_t ymax);
+
+   // Files: the format from the extension (.pdf .png .svg .eps .ps .json),
+   // ROOT's messages on standard error.
+   virtual void SaveAs(const char *filename = "", Option_t *option = "") const;
+   void Print(const char *filename = "") const override;
+   virtual void Print(const char *filename, Option_t *option);
 
    // Geometry
    Double_t GetXlowNDC() const override { return fXlowNDC; }
@@ -182,6 +202,7 @@ protected:
    Bool_t fEditable = kTRUE;
    TPad *fMother = nullptr;
    TCanvas *fCanvas = nullptr;
+   TFrame *fFrame = nullptr;
    TList *fPrimitives;
    TString fName;
    TString fTitle;

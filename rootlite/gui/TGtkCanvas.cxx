@@ -3,7 +3,7 @@
 #include "Buttons.h"
 #include "TApplication.h"
 #include "TCanvas.h"
-#include "TCanvasPainting.h"
+#include "TPadPainter.h"
 #include "TROOT.h"
 #include "TSystem.h"
 
@@ -291,11 +291,12 @@ void TGtkCanvas::QuitRoot()
    app->Terminate(0);
 }
 
-gboolean TGtkCanvas::OnDraw(GtkWidget *, cairo_t *cr, gpointer self)
+gboolean TGtkCanvas::OnDraw(GtkWidget *widget, cairo_t *cr, gpointer self)
 {
    auto *imp = static_cast<TGtkCanvas *>(self);
    imp->fCanvas->Resize();
-   PaintCanvasOnCairo(imp->fCanvas, cr);
+   TPadPainter::PaintCanvas(imp->fCanvas, cr, (UInt_t)gtk_widget_get_allocated_width(widget),
+                            (UInt_t)gtk_widget_get_allocated_height(widget));
    if (imp->fFirstPaint) {
       imp->fFirstPaint = kFALSE;
       // For the start-up benchmark: the wall-clock time of the first paint.

@@ -12,9 +12,10 @@ TDecompSVD::TDecompSVD(const TMatrixD &a, Double_t tol)
 
 void TDecompSVD::SetMatrix(const TMatrixD &a)
 {
-   ResetBit(kMatrixSet | kDecomposed);
+   ResetBit(kMatrixSet | kDecomposed | kSingular);
    fU.ResizeTo(0, 0);
    fV.ResizeTo(0, 0);
+   fSig.ResizeTo(0);
    if (a.GetNrows() < a.GetNcols()) {
       Error("TDecompSVD(const TMatrixD &", "matrix rows should be >= columns");
       return;
@@ -35,6 +36,7 @@ Double_t TDecompSVD::SetTol(Double_t tol)
 Bool_t TDecompSVD::Decompose()
 {
    if (TestBit(kDecomposed)) return kTRUE;
+   if (TestBit(kSingular)) return kFALSE;
    if (!TestBit(kMatrixSet)) {
       Error("Decompose()", "Matrix has not been set");
       return kFALSE;
@@ -43,6 +45,12 @@ Bool_t TDecompSVD::Decompose()
    // smallest singular values, which decide the rank of a fit. The singular
    // vectors are computed only when asked for (a rank check needs none).
    Eigen::JacobiSVD<Eigen::MatrixXd> svd(fA.GetEigen());
+   // A non-finite element leaves the singular values unset.
+   if (svd.info() != Eigen::Success) {
+      Error("Decompose()", "matrix holds a non-finite element");
+      SetBit(kSingular);
+      return kFALSE;
+   }
    fSig = TVectorD(svd.singularValues());
    SetBit(kDecomposed);
    return kTRUE;

@@ -2,7 +2,9 @@
 // m >= n (a matrix with fewer rows gets rows of zeros added, as ROOT asks
 // of its users). Solve gives the least-squares solution of A x = b and
 // ignores the singular values below tol times the largest, so that a
-// rank-deficient system gets its minimum-norm solution.
+// rank-deficient system gets its minimum-norm solution. A matrix that cannot
+// be decomposed (a non-finite element) sets kSingular, after which
+// Decompose and Solve return false.
 #ifndef ROOT_TDecompSVD
 #define ROOT_TDecompSVD
 
@@ -12,7 +14,7 @@
 
 class TDecompSVD : public TObject {
 public:
-   enum EStatusBits { kMatrixSet = BIT(14), kDecomposed = BIT(15) };
+   enum EMatrixStatusBits { kMatrixSet = BIT(17), kDecomposed = BIT(18), kSingular = BIT(21) };
 
    TDecompSVD() = default;
    TDecompSVD(const TMatrixD &a, Double_t tol = 0.0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -507,4 +508,234 @@ TEST(Payload, OnlyTheSanteReaderLeavesLinesInTheStream)
       EXPECT_EQ(next, "Sante : GRADE_1");
       return 0;
    });
+}
+
+// ---------------------------------------------------------------- hostile input
+
+// A record stays under the category of the reader that made it: a Type ID
+// line after the data changes nothing and is named once.
+TEST(ReadHeader, TypeIdAfterTheDataIsIgnored)
+{
+   struct Case {
+      const char* fName;
+      std::string fText;
+      const char* fGrade;
+   } cases[] = {
+      {"CT_IMAGE after a grade",
+       SanteFile("3", "GRADE_1") + "|-- Type ID : WORM.MEDICINE.CT_IMAGE.RESULT.R.INSTANCE\n", "GRADE_1"},
+      {"invented category", SanteFile("3", "GRADE_1") + "|-- Type ID : FOO\n|-- Type ID : BAR\n", "GRADE_1"},
+      {"then a second grade",
+       SanteFile("3", "GRADE_1") + "|-- Type ID : CT_IMAGE\n`-- Data : P : 1 -> 2\n", "P : 1 -> 2"},
+   };
+   for (const Case& c : cases) {
+      SCOPED_TRACE(c.fName);
+      ScratchDir dir;
+      CaptureStderr();
+      HeaderResult r = ReadOne(dir, c.fText);
+      EXPECT_EQ(GetCapturedStderr(), "Result file \"" + dir.File("result-evt00001.txt") +
+                                        "\": Type ID line after the data ignored.\n");
+      EXPECT_EQ(r.fType, "EXAMEN_SANTE");
+      ASSERT_NE(r.fRecord, nullptr);
+      EXPECT_EQ(*static_cast<SanteData*>(r.fRecord), c.fGrade);
+
+      CaptureStderr();
+      WormResults_t results = Read_Results(dir.Path().c_str());
+      GetCapturedStderr();
+      EXPECT_EQ(results.size(), 1u);
+      EXPECT_EQ(Grade(results, 3), c.fGrade);
+   }
+}
+
+// Dates that are not numbers are named and their results skipped; the
+// other results of the worm are all kept, in date order.
+TEST(Read_Results, ResultsWithoutFiniteDateAreSkipped)
+{
+   for (const char* bad : {"nan", "inf", "-inf"}) {
+      SCOPED_TRACE(bad);
+      ScratchDir dir;
+      dir.Write("result-evt00001.txt", SanteFile(bad, "GRADE_0"));
+      for (int i = 2; i <= 5; ++i)
+         dir.Write("result-evt0000" + std::to_string(i) + ".txt",
+                   SanteFile(std::to_string(6 - i), "GRADE_" + std::to_string(i)));
+      CaptureStderr();
+      WormResults_t results = Read_Results(dir.Path().c_str());
+      const std::string errors = GetCapturedStderr();
+      EXPECT_EQ(errors.rfind("Result file \"" + dir.File("result-evt00001.txt") + "\": date ", 0), 0u) << errors;
+      EXPECT_NE(errors.find(" is not finite: skipped.\n"), std::string::npos) << errors;
+      ASSERT_EQ(results["EXAMEN_SANTE"].size(), 4u);
+      for (int d = 1; d <= 4; ++d)
+         EXPECT_EQ(Grade(results, d), "GRADE_" + std::to_string(6 - d));
+   }
+}
+
+TEST(Get_CTImage_Data, DepthsThatAreNotFiniteAreSkipped)
+{
+   ScratchDir dir;
+   CaptureStderr();
+   CTImageData* image = ReadPayload(dir,
+                                    "P : nan -> 100\n"
+                                    "P : 3 -> 30\n"
+                                    "P : inf -> 7\n"
+                                    "P : 5 -> 50\n",
+                                    [](std::ifstream& in) { return Get_CTImage_Data(in, "`-- Data : P : 1 -> 10"); });
+   EXPECT_EQ(GetCapturedStderr(), "CT image line \"P : nan -> 100\": depth nan is not finite: skipped.\n"
+                                  "CT image line \"P : inf -> 7\": depth inf is not finite: skipped.\n");
+   EXPECT_EQ(*image, (CTImageData{{1, 10}, {3, 30}, {5, 50}}));
+}
+
+TEST(Get_RTImage_Data, RangesThatAreNotFiniteAreSkipped)
+{
+   ScratchDir dir;
+   CaptureStderr();
+   RTImageData* contours = ReadPayload(dir,
+                                       "xMin = nan, xMax = nan ==> Organe : TUMEUR\n"
+                                       "xMin = 12, xMax = 18 ==> Organe : TUMEUR\n"
+                                       "xMin = 3, xMax = inf ==> Organe : MOELLE\n",
+                                       [](std::ifstream& in) { return Get_RTImage_Data(in, "`-- Data"); });
+   EXPECT_EQ(GetCapturedStderr(),
+             "Contour line \"xMin = nan, xMax = nan ==> Organe : TUMEUR\": range (nan, nan) is not finite: skipped.\n"
+             "Contour line \"xMin = 3, xMax = inf ==> Organe : MOELLE\": range (3, inf) is not finite: skipped.\n");
+   RTImageData expected;
+   expected["TUMEUR"] = {std::make_tuple(12.0, 18.0)};
+   EXPECT_EQ(*contours, expected);
+}
+
+// Each irradiation file that cannot be read says what is wrong with it;
+// none blocks the reading.
+TEST(Get_RTDose_Data, IrradiationFilesThatCannotBeRead)
+{
+   struct Case {
+      const char* fName;
+      std::string fLine;   // the line of the plan naming the file
+      std::string fError;  // after the path
+      std::map<double, double> fDose;
+   };
+   ScratchDir dir;
+   dir.Write("table/keep.txt", "");
+   dir.Write("huge.txt", "1 0.5 1.1\n3 1e400 1.2\n5 1 1\n");
+   dir.Write("tiny.txt", "1 0.5 1.1\n3 -1e400 1.2\n");
+   ASSERT_EQ(::mkfifo(dir.File("pipe.txt").c_str(), 0600), 0);
+   ASSERT_EQ(symlink("table", dir.File("link").c_str()), 0);
+   const std::string path = dir.Path() + "/";
+   const Case cases[] = {
+      {"directory", "Fichier d'irradiation : table",
+       "Irradiation file \"" + path + "table\" is not a regular file: skipped.\n", {}},
+      {"link to a directory", "Fichier d'irradiation : link",
+       "Irradiation file \"" + path + "link\" is not a regular file: skipped.\n", {}},
+      {"FIFO", "Fichier d'irradiation : pipe.txt",
+       "Irradiation file \"" + path + "pipe.txt\" is not a regular file: skipped.\n", {}},
+      {"no name", "Fichier d'irradiation : ",
+       "Treatment plan in \"" + dir.Path() + "\": no irradiation file named.\n", {}},
+      {"number beyond double", "Fichier d'irradiation : huge.txt",
+       "Irradiation file \"" + path + "huge.txt\": row 2 holds a number that is out of range; reading stopped.\n",
+       {{1, 0.5}}},
+      {"negative number beyond double", "Fichier d'irradiation : tiny.txt",
+       "Irradiation file \"" + path + "tiny.txt\": row 2 holds a number that is out of range; reading stopped.\n",
+       {{1, 0.5}}},
+   };
+   for (const Case& c : cases) {
+      SCOPED_TRACE(c.fName);
+      CaptureStdout();
+      CaptureStderr();
+      RTDoseData* plan = ReadPayload(dir, c.fLine + "\n", [&](std::ifstream& in) {
+         return Get_RTDose_Data(in, "`-- Data", dir.Path().c_str());
+      });
+      EXPECT_EQ(GetCapturedStderr(), c.fError);
+      GetCapturedStdout();
+      EXPECT_EQ(std::get<1>(*plan), c.fDose);
+   }
+}
+
+TEST(Read_Results, ResultNamesThatAreNotRegularFilesAreSkipped)
+{
+   ScratchDir dir;
+   dir.Write("result-evt00001.txt/inner.txt", "");
+   ASSERT_EQ(::mkfifo(dir.File("result-evt00002.txt").c_str(), 0600), 0);
+   dir.Write("result-evt00003.txt", SanteFile("3", "GRADE_3"));
+   CaptureStderr();
+   WormResults_t results = Read_Results(dir.Path().c_str());
+   EXPECT_EQ(GetCapturedStderr(),
+             "Result file \"" + dir.File("result-evt00001.txt") + "\" is not a regular file: skipped.\n"
+             "Result file \"" + dir.File("result-evt00002.txt") + "\" is not a regular file: skipped.\n");
+   ASSERT_EQ(results["EXAMEN_SANTE"].size(), 1u);
+   EXPECT_EQ(Grade(results, 3), "GRADE_3");
+}
+
+TEST(Get_Protocole_Data, NumberOfFractionsBeyondIntIsReported)
+{
+   struct Case {
+      const char* fLine;
+      int fFractions;
+      const char* fError;
+   } cases[] = {
+      {"Nombre de fractions : 4294967301", 0, "Number of fractions 4294967301 is out of range: read as 0.\n"},
+      {"Nombre de fractions : -2147483649", 0, "Number of fractions -2147483649 is out of range: read as 0.\n"},
+      {"Nombre de fractions : 99999999999999999999", 0,
+       "Number of fractions 99999999999999999999 is out of range: read as 0.\n"},
+      {"Nombre de fractions : 2147483647", 2147483647, ""},
+      {"Nombre de fractions : 12 fois", 12, ""},
+   };
+   ScratchDir dir;
+   for (const Case& c : cases) {
+      SCOPED_TRACE(c.fLine);
+      CaptureStdout();
+      CaptureStderr();
+      ProtocoleData* protocol = ReadPayload(dir, std::string(c.fLine) + "\n", [](std::ifstream& in) {
+         return Get_Protocole_Data(in, "`-- Data : Protocole");
+      });
+      EXPECT_EQ(GetCapturedStderr(), c.fError);
+      GetCapturedStdout();
+      EXPECT_EQ(std::get<2>(*protocol), c.fFractions);
+   }
+}
+
+// Markers are found anywhere in a line, every one of them on every line;
+// the Type ID value loses ".RESULT.R.INSTANCE" before "WORM.MEDICINE.".
+TEST(ReadHeader, MarkersAnywhereAndTogether)
+{
+   struct Case {
+      const char* fName;
+      const char* fText;
+      const char* fType;
+      double fDate;
+      bool fPassed;
+      bool fRecord;
+   } cases[] = {
+      {"two markers on one line",
+       "|-- Type ID : EXAMEN_SANTE\n|-- Date :  7 j |-- Passed : TRUE\n`-- Data : GRADE_1\n", "EXAMEN_SANTE", 7,
+       true, true},
+      {"markers after other text",
+       "note |-- Type ID : WORM.MEDICINE.EXAMEN_SANTE.RESULT.R.INSTANCE\nnote |-- Date :  5 j\n"
+       "note `-- Data : GRADE_2\n",
+       "EXAMEN_SANTE", 5, false, true},
+      {"removal order", "|-- Type ID : WORM.MEDICINE.RESULT.R.INSTANCE.EXAMEN_SANTE\n`-- Data : GRADE_3\n",
+       "EXAMEN_SANTE", 0, false, true},
+   };
+   ScratchDir dir;
+   for (const Case& c : cases) {
+      SCOPED_TRACE(c.fName);
+      HeaderResult r = ReadOne(dir, c.fText);
+      EXPECT_EQ(r.fType, c.fType);
+      EXPECT_EQ(r.fDate, c.fDate);
+      EXPECT_EQ(r.fPassed, c.fPassed);
+      EXPECT_EQ(r.fRecord != nullptr, c.fRecord);
+   }
+}
+
+// Contour lines are taken when they hold "Organe" (exact case) anywhere,
+// with or without the full organ marker.
+TEST(Get_RTImage_Data, LinesAreChosenByTheWordOrgane)
+{
+   ScratchDir dir;
+   RTImageData* contours = ReadPayload(dir,
+                                       "xMin = 5, xMax = 6 Organe REIN\n"
+                                       "xMin = 1, xMax = 2 ==> organe : FOIE\n"
+                                       "xMin = 3, xMax = 4 ==> ORGANE : COEUR\n"
+                                       "xMin = 7, xMax = 8 ==> Organe : TUMEUR\n",
+                                       [](std::ifstream& in) { return Get_RTImage_Data(in, "`-- Data : xMin"); });
+   RTImageData expected;
+   // without "==> Organe : " the name is cut from position 12
+   expected["ax = 6 Organe REIN"] = {std::make_tuple(5.0, 0.0)};
+   expected["TUMEUR"] = {std::make_tuple(7.0, 8.0)};
+   EXPECT_EQ(*contours, expected);
 }

@@ -66,6 +66,30 @@ TEST(TString, ReplaceAllDoesNotRescanInsertedText)
    EXPECT_EQ(e, "x");
 }
 
+// Overlapping matches follow the left-to-right rule: a match starts only
+// after the end of the one replaced before it.
+TEST(TString, ReplaceAllTakesMatchesLeftToRight)
+{
+   struct Case {
+      const char *text, *from, *to, *result;
+   };
+   const Case cases[] = {
+      {"aaa", "aa", "b", "ba"},       {"aaaa", "aa", "a", "aa"},   {"ababa", "aba", "x", "xba"},
+      {"abcabc", "abc", "", ""},      {"xyz", "y", "", "xz"},      {"a b  c", " ", "", "abc"},
+      {"::", ":", "::", "::::"},      {"abc", "abcd", "x", "abc"}, {"", "a", "b", ""},
+      {"Dose a la tumeur : 2 Gy", "Dose a la tumeur", "", " : 2 Gy"},
+   };
+   for (const Case &c : cases) {
+      TString s(c.text);
+      s.ReplaceAll(c.from, c.to);
+      EXPECT_EQ(s, c.result) << c.text << " / " << c.from;
+   }
+   // NULs are bytes like any other.
+   TString n("a\0b\0c", 5);
+   n.ReplaceAll(TString("\0", 1), TString("--"));
+   EXPECT_EQ(n, "a--b--c");
+}
+
 TEST(TString, ReadLineKeepsCarriageReturnAndSkipsBlankLines)
 {
    std::istringstream in("  first\r\n\n\n   second\nlast");

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST(TSystem, Environment)
@@ -41,4 +42,34 @@ TEST(TSystem, DirectoryListingIncludesDotEntries)
    std::remove((dir + "/a.txt").c_str());
    std::remove((dir + "/b.dat").c_str());
    rmdir(dir.c_str());
+}
+
+TEST(TSystem, PathInfoFollowsLinks)
+{
+   char tmpl[] = "/tmp/rootlite-statXXXXXX";
+   ASSERT_NE(mkdtemp(tmpl), nullptr);
+   const std::string dir = tmpl;
+   std::ofstream(dir + "/file") << "abc";
+   ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0600), 0);
+   ASSERT_EQ(::symlink("file", (dir + "/link").c_str()), 0);
+   ASSERT_EQ(::symlink("absent", (dir + "/dangling").c_str()), 0);
+
+   FileStat_t st;
+   ASSERT_EQ(gSystem->GetPathInfo((dir + "/file").c_str(), st), 0);
+   EXPECT_TRUE(R_ISREG(st.fMode));
+   EXPECT_FALSE(st.fIsLink);
+   EXPECT_EQ(st.fSize, 3);
+   ASSERT_EQ(gSystem->GetPathInfo((dir + "/link").c_str(), st), 0);
+   EXPECT_TRUE(R_ISREG(st.fMode));
+   EXPECT_TRUE(st.fIsLink);
+   ASSERT_EQ(gSystem->GetPathInfo((dir + "/fifo").c_str(), st), 0);
+   EXPECT_TRUE(R_ISFIFO(st.fMode));
+   ASSERT_EQ(gSystem->GetPathInfo(dir.c_str(), st), 0);
+   EXPECT_TRUE(R_ISDIR(st.fMode));
+   EXPECT_EQ(gSystem->GetPathInfo((dir + "/dangling").c_str(), st), 1);
+   EXPECT_EQ(gSystem->GetPathInfo((dir + "/absent").c_str(), st), 1);
+
+   for (const char *name : {"file", "fifo", "link", "dangling"})
+      std::remove((dir + "/" + name).c_str());
+   ::rmdir(dir.c_str());
 }

@@ -81,6 +81,33 @@ TEST_F(PlanFilesTest, WeightsFileRecordsThatApplyNothing)
    EXPECT_EQ(fSet.fWeights.size(), 7u);
 }
 
+// An index that does not fit an int is named as written, not cut down to
+// one that names a profile.
+TEST_F(PlanFilesTest, WeightsFileIndexBeyondInt)
+{
+   struct Case {
+      const char *record;
+      const char *message;
+   };
+   const Case cases[] = {
+      {"2.5 profile_number=4294967297\n", "index 4294967297 non tabulee\n"},
+      {"2.5 profile_number=-4294967295\n", "index -4294967295 non tabulee\n"},
+      {"2.5 profile_number=2147483648\n", "index 2147483648 non tabulee\n"},
+      {"2.5 profile_number=99999999999999999999999\n", "index 99999999999999999999999 non tabulee\n"},
+      {"2.5 profile_number=2147483647\n", "index 2147483647 non tabulee\n"},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.record);
+      fDir.Write("w.txt", std::string(c.record) + "3 profile_number=2\n");
+      CaptureStdout out;
+      fSet.ReadFromFile(fDir.File("w.txt").c_str());
+      EXPECT_EQ(out.Text(), c.message);
+      EXPECT_EQ(fSet.GetWeight(1), 0);
+      EXPECT_EQ(fSet.GetWeight(2), 3);
+      EXPECT_EQ(fSet.fWeights.size(), 7u);
+   }
+}
+
 TEST_F(PlanFilesTest, WeightsFileLastRecordWithoutLineEnd)
 {
    fDir.Write("w.txt", "0.5 profile_number=3\n2 profile_number=6");
@@ -280,5 +307,29 @@ TEST_F(DisplayTest, EditedWeightsAreTakenBack)
    EXPECT_EQ(gPad, fCanvas);
    // Both profiles are on their plateau of 1 at 9 mm.
    EXPECT_FLOAT_EQ(fSet.fDepotPhys->GetBinContent(5), 1.75 * ProfilePlotter::kGrayPerMeV);
+   EXPECT_EQ(Count(fCanvas->GetPad(2), "TGraph"), 2);
+}
+
+// Points of the weights graph that stand for no profile, such as one added
+// on the pad, are left out of the plan.
+TEST_F(DisplayTest, PointsWithoutProfileAreSkipped)
+{
+   fSet.SetWeight(39, 1.0);
+   fSet.fSelectedProfiles = {38, 39, 40};
+   fSet.DrawWithWeights(true); // window 36 to 40
+   TGraph *g = WeightsGraph();
+   ASSERT_EQ(g->GetN(), 5);
+   g->SetPoint(5, 41, 2.0);
+   g->SetPoint(6, 42, 3.0);
+   g->SetPoint(4, 40, 0.5);
+
+   gTQSender = fCanvas->GetPad(1);
+   fSet.RedrawProfile();
+   gTQSender = nullptr;
+
+   EXPECT_EQ(fSet.fWeights.size(), 40u);
+   EXPECT_EQ(fSet.fWeights.count(41), 0u);
+   EXPECT_EQ(fSet.GetWeight(40), 0.5);
+   EXPECT_EQ(fSet.GetWeight(39), 1.0);
    EXPECT_EQ(Count(fCanvas->GetPad(2), "TGraph"), 2);
 }

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -174,6 +177,16 @@ TEST(ProfilePlotter, ProfileFileReadingTable)
       {"", 0, "\": file not loaded."},
       {"1 1 1\n3 5 1\nx 2 1\n7 1 1\n", 2, "\" stopped early: 2 groups kept."},
       {"1 1 1\n3 5 1\n5 2", 2, "\" stopped early: 2 groups kept."},
+      // Nothing on the depth grid: no dose, no profile.
+      {"150 5 1\n-3 4 1\n100 2 1\n", 0, "\": file not loaded."},
+      {"15 0 1\n17 0 1.2\n", 0, "\": file not loaded."},
+      // A bin beyond float range: LET, EBR or their product.
+      {"1 1 1\n15 1e39 1\n", 0, "\" gives a non-finite bin: file not loaded."},
+      {"1 1 1\n15 1 1e39\n", 0, "\" gives a non-finite bin: file not loaded."},
+      {"1 1 1\n15 1e20 1e20\n", 0, "\" gives a non-finite bin: file not loaded."},
+      {"15 -1e39 1\n", 0, "\" gives a non-finite bin: file not loaded."},
+      // Off the grid a huge value takes no part.
+      {"1 1 1\n3 5 1\n150 1e39 1\n", 3, nullptr},
    };
    for (const Case &c : cases) {
       SCOPED_TRACE(c.text);
@@ -240,6 +253,40 @@ TEST(ProfilePlotter, ProfilesAreNumberedByDepthOfMaximum)
       EXPECT_TRUE(Has(lines, std::string("File : ") + entry)) << entry;
    EXPECT_FALSE(Has(lines, "Read profiles in " + dir.File("notes.md")));
    EXPECT_TRUE(Has(lines, "No profile read from \"" + dir.File("empty.txt") + "\": file not loaded."));
+}
+
+// Only regular files (links followed) are opened by the scan: a FIFO would
+// block the run. An empty file in the first bin does not displace the real
+// profile there.
+TEST(ProfilePlotter, ScanOpensOnlyRegularFiles)
+{
+   ScratchDir dir;
+   dir.Write("Proton_01.txt", BraggText(1, 4));
+   dir.Write("Proton_zero.txt", "1 0 1\n3 0 1\n");
+   dir.Write("profiles/Proton_13.txt", BraggText(13, 4));
+   ASSERT_EQ(::mkfifo(dir.File("Proton_fifo.txt").c_str(), 0600), 0);
+   std::filesystem::create_directory(dir.File("Proton_dir.txt"));
+   std::filesystem::create_symlink("profiles/Proton_13.txt", dir.File("Proton_link.txt"));
+   std::filesystem::create_symlink("absent.txt", dir.File("Proton_dangling.txt"));
+
+   for (bool xrays : {false, true}) {
+      SCOPED_TRACE(xrays ? "XRaysPP" : "ProfilePlotter");
+      PlotterProbe protons;
+      XRaysProbe photons;
+      ProfilePlotter &set = xrays ? (ProfilePlotter &)photons : (ProfilePlotter &)protons;
+      CaptureStdout out;
+      set.SetProjectile("Proton", dir.Path().c_str());
+      const std::vector<std::string> lines = out.Lines();
+      for (const char *name : {"Proton_fifo.txt", "Proton_dir.txt", "Proton_dangling.txt"})
+         EXPECT_TRUE(Has(lines, "Profile file \"" + dir.File(name) + "\" is not a regular file: skipped.")) << name;
+      EXPECT_TRUE(Has(lines, "No profile read from \"" + dir.File("Proton_zero.txt") + "\": file not loaded."));
+      EXPECT_TRUE(Has(lines, "Read profiles in " + dir.File("Proton_link.txt")));
+      // The real shallow profile and the linked one, with their mirrors
+      // in the X-ray set.
+      ASSERT_EQ(set.GetNumberOfProfiles(), xrays ? 4 : 2);
+      EXPECT_DOUBLE_EQ(set.GetXbp(1), 1);
+      EXPECT_DOUBLE_EQ(set.GetXbp(2), 13);
+   }
 }
 
 TEST(ProfilePlotter, MissingDirectoryLoadsNothing)

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -59,6 +61,11 @@ TEST(DoseTargets, AlignmentToTheDepthBins)
       {10.4, 19.6, 10.4, 19.6, {11, 13, 15, 17, 19}},
       {10.5, 19.5, 10.5, 19.5, {11, 13, 15, 17, 19}}, // already aligned
       {-5, 3, 0.5, 3.5, {1, 3}},                      // clamped at the surface
+      // The grid's ends belong to its first and last bins: no depth of the
+      // fit lies in the underflow or the overflow.
+      {-5, 19.6, -5, 19.6, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19}},
+      {90, 100, 90, 100, {91, 93, 95, 97, 99}},
+      {95, 120, 94.5, 99.5, {95, 97, 99}},
    };
    PlotterProbe set;
    for (const Case &c : cases) {
@@ -327,6 +334,56 @@ TEST_F(FitTest, TinyButRegularMatrixIsInverted)
       EXPECT_NEAR(set.GetWeight(i) * 1e-4f * ProfilePlotter::kGrayPerMeV, 1.0, 1e-6) << i;
    for (const std::string &line : lines)
       EXPECT_EQ(line.find("Singular"), std::string::npos);
+}
+
+// Two nearly equal profiles: the system has full rank, but its normal
+// matrix is too ill-conditioned to invert (condition ~1e13). The solution
+// from the singular values is exact to ~1e-10; the inverse loses ~1e-4.
+TEST_F(FitTest, IllConditionedFullRankSystemIsSolvedAccurately)
+{
+   fDir.Write("Proton_a.txt", "11 1.000001 1\n13 1 1\n");
+   fDir.Write("Proton_b.txt", "11 0.999999 1\n13 1 1\n");
+   PlotterProbe set;
+   Load(set, fDir);
+   set.SetDoseMode(ProfilePlotter::kRelativeDose);
+   set.AddDoseFunction(Target("Tum01", 10.5, 13.5));
+   const std::vector<std::string> lines = Fit(set);
+
+   ASSERT_EQ(set.fSelectedProfiles, (std::set<int>{1, 2}));
+   // The exact solution of w1 a + w2 b = 1 at 11 mm, w1 + w2 = 1 at 13 mm,
+   // with the profiles' float values.
+   const double a = 1.000001f, b = 0.999999f;
+   EXPECT_NEAR(set.GetWeight(1), (1 - b) / (a - b), 1e-9);
+   EXPECT_NEAR(set.GetWeight(2), (a - 1) / (a - b), 1e-9);
+   for (const std::string &line : lines)
+      EXPECT_EQ(line.find("Singular"), std::string::npos) << line;
+}
+
+// A profile value that is not finite leaves the system without solution:
+// no weight is stored (none is left from memory never written) and the fit
+// is flagged as failed.
+TEST_F(FitTest, NonFiniteProfileValueFailsTheFit)
+{
+   for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+      SCOPED_TRACE(bad);
+      for (int d = 11; d <= 15; d += 2)
+         fDir.Write("Proton_" + std::to_string(d) + ".txt", DeltaText(d, 1));
+      PlotterProbe set;
+      Load(set, fDir);
+      set.SetWeight(2, 5.0);
+      // Off the profile's peak, so that it stays selected.
+      set.fGraphs[2]["Bio"]->SetPoint(7, 15, bad);
+      set.AddDoseFunction(Target("Tum01", 10.5, 15.5));
+      testing::internal::CaptureStderr();
+      const std::vector<std::string> lines = Fit(set);
+      testing::internal::GetCapturedStderr();
+      EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                           "The normal equations hold a non-finite value: no weight computed."),
+                1);
+      EXPECT_TRUE(set.TestBit(ProfilePlotter::kFitFailed));
+      for (const auto &w : set.fWeights)
+         EXPECT_EQ(w.second, 0) << w.first;
+   }
 }
 
 TEST_F(FitTest, NoTargetLeavesEveryWeightZero)

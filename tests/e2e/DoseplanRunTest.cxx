@@ -5,6 +5,7 @@
 
 #include "ScratchDir.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -60,7 +61,8 @@ public:
       // No run of a test may open a window, whatever its display flag.
       std::string env = "-u DISPLAY ";
       env += dataDir ? "WORM_TPS_DATA_DIR='" + std::string(dataDir) + "'" : "-u WORM_TPS_DATA_DIR";
-      const std::string command = "cd '" + Path() + "' && env " + env + " '" DOSEPLAN_BIN "' " + args +
+      // A run that hangs fails the test instead of stopping the suite.
+      const std::string command = "cd '" + Path() + "' && env " + env + " timeout 60 '" DOSEPLAN_BIN "' " + args +
                                   " < .stdin > .stdout 2> .stderr";
       RunResult run;
       const int raw = std::system(command.c_str());
@@ -176,48 +178,24 @@ TEST(DoseplanRun, DisplayFlagsAndTheFrameworkBatchOption)
    }
 }
 
-// Tumour files as other tools write them (CR LF line ends, indentation,
-// blank lines), and one without any tumour, which is still planned.
+// Tumour files as other tools write them: CR LF line ends, indentation,
+// blank lines.
 TEST(DoseplanRun, TumourFileLines)
 {
-   struct Case {
-      const char *name;
-      std::string text;
-      std::vector<std::string> organs; // the organ lines printed, in order
-      bool hasTarget;
-   };
-   const Case cases[] = {
-      {"CR LF",
-       "  xMin = 12.5, xMax = 18 ==> Organe : TUMEUR\r\n\r\nxMin = 30, xMax = 40 ==> Organe : MOELLE\r\n",
-       {"TUMEUR [12.5, 18]", "MOELLE [30, 40]"},
-       true},
-      {"no tumour", "xMin = 30, xMax = 40 ==> Organe : MOELLE\n", {"MOELLE [30, 40]"}, false},
-   };
    const std::string data = kFixtures + "/data";
-   for (const Case &c : cases) {
-      SCOPED_TRACE(c.name);
-      Workdir work;
-      std::ofstream(work.File("tumours.txt"), std::ios::binary) << c.text;
-      const RunResult run = work.Start("IRRAD_P tumours.txt non", data.c_str());
-      EXPECT_EQ(run.status, 0) << run.out;
-      const std::vector<std::string> lines = SplitLines(run.out);
-      const auto found = std::find(lines.begin(), lines.end(), "Found 4 profiles...");
-      ASSERT_GT(lines.end() - found, (long)c.organs.size()) << run.out;
-      EXPECT_EQ(std::vector<std::string>(found + 1, found + 1 + c.organs.size()), c.organs);
-      const std::string &measures = lines.back();
-      EXPECT_EQ(measures.rfind("Chi2/ndf=", 0), 0u) << measures;
-      const std::vector<std::string> table = SplitLines(ReadText(work.File("DoseEBR-IRRAD_P.txt")));
-      ASSERT_EQ(table.size(), 50u);
-      if (c.hasTarget) {
-         EXPECT_NE(run.out.find("\ndepth 13 used \n"), std::string::npos) << run.out;
-         continue;
-      }
-      // No target: nothing selected, every weight 0, a table of zeros.
-      EXPECT_EQ(run.out.find(" used \n"), std::string::npos) << run.out;
-      EXPECT_NE(measures.find("nan, GapMax=0 %"), std::string::npos) << measures;
-      for (size_t b = 0; b < table.size(); ++b)
-         EXPECT_EQ(table[b], std::to_string(2 * b + 1) + " 0 0");
-   }
+   Workdir work;
+   std::ofstream(work.File("tumours.txt"), std::ios::binary)
+      << "  xMin = 12.5, xMax = 18 ==> Organe : TUMEUR\r\n\r\nxMin = 30, xMax = 40 ==> Organe : MOELLE\r\n";
+   const RunResult run = work.Start("IRRAD_P tumours.txt non", data.c_str());
+   EXPECT_EQ(run.status, 0) << run.out;
+   const std::vector<std::string> lines = SplitLines(run.out);
+   const auto found = std::find(lines.begin(), lines.end(), "Found 4 profiles...");
+   ASSERT_GT(lines.end() - found, 2) << run.out;
+   EXPECT_EQ(std::vector<std::string>(found + 1, found + 3),
+             (std::vector<std::string>{"TUMEUR [12.5, 18]", "MOELLE [30, 40]"}));
+   EXPECT_EQ(lines.back().rfind("Chi2/ndf=", 0), 0u) << lines.back();
+   EXPECT_NE(run.out.find("\ndepth 13 used \n"), std::string::npos) << run.out;
+   EXPECT_EQ(SplitLines(ReadText(work.File("DoseEBR-IRRAD_P.txt"))).size(), 50u);
 }
 
 // Every failure: its one line, its exit status, and no table.
@@ -232,7 +210,7 @@ TEST(DoseplanRun, FailuresAreReportedWithNonZeroStatus)
       std::string message;
       int status;
    };
-   const std::string usage = "Usage: doseplan IRRAD_P|IRRAD_C|IRRAD_X tumourFile [display: OUI (default) or NON]";
+   const std::string usage = "Usage: doseplan IRRAD_P|IRRAD_C|IRRAD_X tumourFile [display: OUI (default) or NON] [--save FILE]";
    const Case cases[] = {
       {"no argument", "", data.c_str(), "", usage, 2},
       {"one argument", "IRRAD_P", data.c_str(), "", usage, 2},
@@ -281,11 +259,12 @@ TEST(DoseplanRun, DataDirectoryIsAskedWhenUnset)
    EXPECT_TRUE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
 }
 
-// The shipped libraries plan the example tumours nearly flat.
+// The shipped libraries, the X-ray one included, plan the example tumours
+// nearly flat.
 TEST(DoseplanRun, ShippedLibrariesPlanTheExamples)
 {
    const std::string data = kSource + "/data";
-   for (const char *beam : {"IRRAD_P", "IRRAD_C"}) {
+   for (const char *beam : {"IRRAD_P", "IRRAD_C", "IRRAD_X"}) {
       for (const char *tumour : {"tumour_single.txt", "tumour_two.txt", "tumour_deep.txt"}) {
          SCOPED_TRACE(std::string(beam) + " " + tumour);
          const std::string example = kSource + "/examples/" + tumour;
@@ -300,8 +279,225 @@ TEST(DoseplanRun, ShippedLibrariesPlanTheExamples)
          EXPECT_EQ(SplitLines(ReadText(work.File(std::string("DoseEBR-") + beam + ".txt"))).size(), 50u);
       }
    }
-   Workdir work;
-   const RunResult run = work.Start("IRRAD_X '" + kSource + "/examples/tumour_two.txt' non", data.c_str());
-   EXPECT_EQ(run.status, 0) << run.out;
-   EXPECT_EQ(SplitLines(ReadText(work.File("DoseEBR-IRRAD_X.txt"))).size(), 50u);
+}
+
+namespace {
+
+// The fixture libraries in a scratch directory, with extra profile files.
+class Library : public ScratchDir {
+public:
+   Library() : ScratchDir("doseplan-library")
+   {
+      fs::copy(kFixtures + "/data", Path(), fs::copy_options::recursive);
+   }
+};
+
+// Whether the lines hold `wanted` in this order (other lines between).
+bool HoldsInOrder(const std::vector<std::string> &lines, const std::vector<std::string> &wanted)
+{
+   auto at = lines.begin();
+   for (const std::string &w : wanted) {
+      at = std::find(at, lines.end(), w);
+      if (at == lines.end())
+         return false;
+      ++at;
+   }
+   return true;
+}
+
+} // namespace
+
+// Tumour ranges that cannot be planned as given: refused, clamped, merged,
+// or out of reach of the library; and the status each run ends with.
+TEST(DoseplanRun, TumourRangesThatCannotBePlannedAsGiven)
+{
+   struct Case {
+      const char *name;
+      const char *beam;
+      std::string text;
+      std::vector<std::string> lines;  // in this order
+      std::vector<std::string> absent; // no line holds any of these
+      int status;                      // 0: planned, with a table
+   };
+   const std::string refused = "No tumour to plan in \"tumours.txt\".";
+   const Case cases[] = {
+      {"reversed", "IRRAD_P", "xMin = 60, xMax = 40 ==> Organe : TUMEUR\n",
+       {"TUMEUR [60, 40]", "Line 1 of \"tumours.txt\": tumour range 60-40 mm cannot be planned: skipped.", refused},
+       {"Chi2"},
+       1},
+      {"nan bound", "IRRAD_P", "xMin = nan, xMax = 20 ==> Organe : TUMEUR\n",
+       {"Line 1 of \"tumours.txt\": tumour range nan-20 mm cannot be planned: skipped.", refused},
+       {"Chi2"},
+       1},
+      {"non-numeric bound", "IRRAD_P", "xMin = 10, xMax = deep ==> Organe : TUMEUR\n",
+       {"TUMEUR [10, 0]", "Line 1 of \"tumours.txt\": tumour range 10-deep mm cannot be planned: skipped.", refused},
+       {"Chi2"},
+       1},
+      {"beyond the grid", "IRRAD_P", "# deep\nxMin = 120, xMax = 130 ==> Organe : TUMEUR\n",
+       {"Line 2 of \"tumours.txt\": tumour range 120-130 mm cannot be planned: skipped.", refused},
+       {"Chi2"},
+       1},
+      {"above the surface", "IRRAD_P", "xMin = -10, xMax = 0 ==> Organe : TUMEUR\n",
+       {"Line 1 of \"tumours.txt\": tumour range -10-0 mm cannot be planned: skipped.", refused},
+       {"Chi2"},
+       1},
+      {"no tumour", "IRRAD_P", "xMin = 30, xMax = 40 ==> Organe : MOELLE\n", {"MOELLE [30, 40]", refused}, {"Chi2"}, 1},
+      {"partly above the surface", "IRRAD_P", "xMin = -5, xMax = 14 ==> Organe : TUMEUR\n",
+       {"Line 1 of \"tumours.txt\": tumour range -5-14 mm clamped to 0-14 mm.", "depth 1 used ", "depth 15 used "},
+       {"depth -1 used "},
+       0},
+      {"partly beyond the grid", "IRRAD_P", "xMin = 96, xMax = 130 ==> Organe : TUMEUR\n",
+       {"Line 1 of \"tumours.txt\": tumour range 96-130 mm clamped to 96-100 mm.", "depth 97 used ", "depth 99 used "},
+       {"depth 101 used "},
+       0},
+      {"down to the grid's end", "IRRAD_P", "xMin = 96, xMax = 100 ==> Organe : TUMEUR\n",
+       {"depth 99 used "},
+       {"clamped", "depth 101 used "},
+       0},
+      {"overlapping", "IRRAD_P",
+       "xMin = 10, xMax = 14 ==> Organe : TUMEUR\nxMin = 30, xMax = 40 ==> Organe : MOELLE\n"
+       "xMin = 12, xMax = 17 ==> Organe : TUMEUR\n",
+       {"Lines 1 and 3 of \"tumours.txt\": overlapping tumour ranges merged into 10-17 mm."},
+       {},
+       0},
+      {"touching", "IRRAD_P", "xMin = 14, xMax = 17 ==> Organe : TUMEUR\nxMin = 10, xMax = 14 ==> Organe : TUMEUR\n",
+       {"Lines 1 and 2 of \"tumours.txt\": overlapping tumour ranges merged into 10-17 mm."},
+       {},
+       0},
+      {"sharing a depth bin", "IRRAD_P",
+       "xMin = 10, xMax = 14.4 ==> Organe : TUMEUR\nxMin = 14.6, xMax = 17 ==> Organe : TUMEUR\n",
+       {"Lines 1 and 2 of \"tumours.txt\": overlapping tumour ranges merged into 10-17 mm."},
+       {},
+       0},
+      {"in neighbouring bins", "IRRAD_P",
+       "xMin = 10, xMax = 12.9 ==> Organe : TUMEUR\nxMin = 14, xMax = 17 ==> Organe : TUMEUR\n",
+       {"depth 13 used ", "depth 15 used "},
+       {"merged"},
+       0},
+      {"out of reach", "irrad_x", "xMin = 40, xMax = 58 ==> Organe : TUMEUR\n",
+       {"Line 1 of \"tumours.txt\": no profile of X can reach tumour Tum01.",
+        "No profile of X can reach the tumours of \"tumours.txt\"."},
+       {"Chi2"},
+       1},
+      // Only planned tumours are numbered: not organs at risk, not the
+      // ranges refused.
+      {"one of three out of reach", "irrad_x",
+       "xMin = 10, xMax = 12 ==> Organe : TUMEUR\nxMin = 60, xMax = 40 ==> Organe : TUMEUR\n"
+       "xMin = 30, xMax = 40 ==> Organe : MOELLE\nxMin = 14, xMax = 16 ==> Organe : TUMEUR\n"
+       "xMin = 40, xMax = 58 ==> Organe : TUMEUR\n",
+       {"Line 2 of \"tumours.txt\": tumour range 60-40 mm cannot be planned: skipped.",
+        "Line 5 of \"tumours.txt\": no profile of X can reach tumour Tum03."},
+       {"Tum01", "Tum02", "Tum04", "can reach the tumours"},
+       0},
+   };
+   Library library;
+   library.Write("Proton/Proton_deep.txt", "95 1 1.1\n97 1 1.1\n99 2 1.1\n");
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      Workdir work;
+      std::ofstream(work.File("tumours.txt"), std::ios::binary) << c.text;
+      const RunResult run = work.Start(std::string(c.beam) + " tumours.txt non", library.Path().c_str());
+      EXPECT_EQ(run.status, c.status) << run.out;
+      const std::vector<std::string> lines = SplitLines(run.out);
+      EXPECT_TRUE(HoldsInOrder(lines, c.lines)) << run.out;
+      for (const std::string &a : c.absent)
+         EXPECT_EQ(run.out.find(a), std::string::npos) << a << "\n" << run.out;
+      const std::string table = work.File(std::string("DoseEBR-") + (c.beam[6] == 'P' ? "IRRAD_P" : "IRRAD_X") + ".txt");
+      EXPECT_EQ(fs::exists(table), c.status == 0);
+      if (c.status == 0) {
+         EXPECT_EQ(lines.back().rfind("Chi2/ndf=", 0), 0u) << run.out;
+         const double gap = GapMax(run.out);
+         EXPECT_GE(gap, 0) << run.out;
+      }
+   }
+}
+
+// A library file that overflows a float bin, or puts no dose on the grid,
+// is named and left out: the plan is the one of the other files, the same
+// on every run.
+TEST(DoseplanRun, BadProfileFilesAreLeftOutOfTheLibrary)
+{
+   Library library;
+   library.Write("Proton/Proton_huge.txt", "15 1e39 1\n");
+   library.Write("Proton/Proton_zero.txt", "1 0 1\n3 0 1.1\n");
+   library.Write("Proton/Proton_deep.txt", "150 4 1\n");
+   std::string firstOut;
+   for (int run = 0; run < 2; ++run) {
+      SCOPED_TRACE(run);
+      Workdir work;
+      work.Copy(kFixtures + "/tumour_mixed.txt");
+      const RunResult r = work.Start("IRRAD_P tumour_mixed.txt non", library.Path().c_str());
+      EXPECT_EQ(r.status, 0) << r.out;
+      const std::vector<std::string> lines = SplitLines(r.out);
+      const std::string dir = library.Path() + "/Proton/";
+      EXPECT_TRUE(HoldsInOrder(lines, {"Profile \"" + dir + "Proton_huge.txt\" gives a non-finite bin: file not loaded."}));
+      EXPECT_TRUE(HoldsInOrder(lines, {"No profile read from \"" + dir + "Proton_zero.txt\": file not loaded."}));
+      EXPECT_TRUE(HoldsInOrder(lines, {"No profile read from \"" + dir + "Proton_deep.txt\": file not loaded."}));
+      EXPECT_TRUE(HoldsInOrder(lines, {"Found 4 profiles...", "Chi2/ndf=0.0357143, GapMax=28.5714 %"})) << r.out;
+      EXPECT_EQ(ReadText(work.File("DoseEBR-IRRAD_P.txt")), ReadText(kExpected + "/DoseEBR-IRRAD_P.txt"));
+      if (run == 0)
+         firstOut = r.out;
+      else
+         EXPECT_EQ(r.out, firstOut);
+   }
+}
+
+// Special files: the library scan opens regular files only; the tumour file
+// may be a pipe, but a line without end stops the reading.
+TEST(DoseplanRun, SpecialFilesNeitherBlockNorExhaustMemory)
+{
+   Library library;
+   ASSERT_EQ(::mkfifo((library.Path() + "/Proton/Proton_fifo.txt").c_str(), 0600), 0);
+   fs::create_directory(library.Path() + "/Proton/Proton_sub.txt");
+   {
+      Workdir work;
+      work.Copy(kFixtures + "/tumour_mixed.txt");
+      const RunResult run = work.Start("IRRAD_P tumour_mixed.txt non", library.Path().c_str());
+      EXPECT_EQ(run.status, 0) << run.out;
+      for (const char *name : {"Proton_fifo.txt", "Proton_sub.txt"})
+         EXPECT_TRUE(HoldsInOrder(SplitLines(run.out), {"Profile file \"" + library.Path() + "/Proton/" + name +
+                                                        "\" is not a regular file: skipped."}))
+            << run.out;
+      EXPECT_EQ(ReadText(work.File("DoseEBR-IRRAD_P.txt")), ReadText(kExpected + "/DoseEBR-IRRAD_P.txt"));
+   }
+   {
+      // A pipe as from a shell's process substitution.
+      Workdir work;
+      ASSERT_EQ(::mkfifo(work.File("tumours").c_str(), 0600), 0);
+      const std::string writer = "(cat '" + kFixtures + "/tumour_mixed.txt' > '" + work.File("tumours") + "') &";
+      ASSERT_EQ(std::system(writer.c_str()), 0);
+      const RunResult run = work.Start("IRRAD_P tumours non", library.Path().c_str());
+      EXPECT_EQ(run.status, 0) << run.out;
+      EXPECT_EQ(ReadText(work.File("DoseEBR-IRRAD_P.txt")), ReadText(kExpected + "/DoseEBR-IRRAD_P.txt"));
+   }
+   const std::string longest(1 << 20, 'x');
+   struct Case {
+      const char *name;
+      std::string file; // a name in the working directory, or a path
+      std::string text; // written there unless empty
+      std::string message;
+      int status;
+   };
+   const Case cases[] = {
+      {"device without line ends", "/dev/zero", "", "Line 1 of \"/dev/zero\" is too long.", 1},
+      {"line one byte too long", "long.txt", "# tumours\n" + longest + "x\n", "Line 2 of \"long.txt\" is too long.", 1},
+      {"last line one byte too long", "long.txt", longest + "y", "Line 1 of \"long.txt\" is too long.", 1},
+      {"longest line", "long.txt", longest + "\nxMin = 10.7, xMax = 17.2 ==> Organe : TUMEUR\n", "", 0},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      Workdir work;
+      if (!c.text.empty())
+         std::ofstream(work.File(c.file), std::ios::binary) << c.text;
+      const RunResult run = work.Start("IRRAD_P '" + c.file + "' non", library.Path().c_str());
+      EXPECT_EQ(run.status, c.status);
+      const std::vector<std::string> lines = SplitLines(run.out);
+      ASSERT_FALSE(lines.empty());
+      if (c.status) {
+         EXPECT_EQ(lines.back(), c.message);
+         EXPECT_FALSE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
+      } else {
+         EXPECT_EQ(lines.back().rfind("Chi2/ndf=", 0), 0u) << lines.back();
+      }
+   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 TMatrixD Make(Int_t rows, Int_t cols, std::initializer_list<double> values)
 {
@@ -58,4 +60,27 @@ TEST(TDecompSVD, NeedsAtLeastAsManyRowsAsColumns)
    testing::internal::CaptureStderr();
    EXPECT_FALSE(svd.Decompose());
    testing::internal::GetCapturedStderr();
+}
+
+TEST(TDecompSVD, NonFiniteMatrixIsReportedAsFailed)
+{
+   for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+      SCOPED_TRACE(bad);
+      TDecompSVD svd(Make(2, 2, {1, bad, 0, 1}));
+      testing::internal::CaptureStderr();
+      EXPECT_FALSE(svd.Decompose());
+      EXPECT_NE(testing::internal::GetCapturedStderr().find("Error in <TDecompSVD::Decompose()>"), std::string::npos);
+      EXPECT_TRUE(svd.TestBit(TDecompSVD::kSingular));
+      EXPECT_FALSE(svd.TestBit(TDecompSVD::kDecomposed));
+      TVectorD b(2);
+      b(0) = 3;
+      b(1) = 4;
+      EXPECT_FALSE(svd.Solve(b));
+      EXPECT_EQ(b(0), 3);
+      EXPECT_EQ(b(1), 4);
+      // A new matrix clears the failure.
+      svd.SetMatrix(Make(2, 2, {2, 0, 0, 1}));
+      EXPECT_TRUE(svd.Solve(b));
+      EXPECT_DOUBLE_EQ(b(0), 1.5);
+   }
 }

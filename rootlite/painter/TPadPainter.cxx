@@ -1,0 +1,609 @@
+#include "TPadPainter.h"
+
+#include "TCanvas.h"
+#include "TColor.h"
+#include "TMath.h"
+#include "TROOT.h"
+#include "TStyle.h"
+#include "TVirtualPad.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+// FreeType's em for a text size in pixels (TTF::SetTextSize, kScale).
+const Double_t kTTFScale = 0.93376068;
+
+// ROOT's dash patterns (gStyle line styles 1-10), in units of a quarter
+// pixel as TGX11 reads them.
+const std::vector<Double_t> &DashPattern(Int_t style)
+{
+   static const std::vector<Double_t> patterns[11] = {{},
+                                                      {},
+                                                      {12, 12},
+                                                      {4, 8},
+                                                      {12, 16, 4, 16},
+                                                      {20, 12, 4, 12},
+                                                      {20, 12, 4, 12, 4, 12, 4, 12},
+                                                      {20, 20},
+                                                      {20, 12, 4, 12, 4, 12},
+                                                      {80, 20},
+                                                      {80, 40, 4, 40}};
+   return patterns[(style >= 1 && style <= 10) ? style : 1];
+}
+
+// One Pango font map for the process, made at the first text drawn.
+PangoFontMap *FontMap()
+{
+   static PangoFontMap *fontmap = pango_cairo_font_map_new();
+   return fontmap;
+}
+
+// The family and style of ROOT's font number font/10.
+void FontFace(Int_t family, const char *&name, PangoStyle &style, PangoWeight &weight)
+{
+   style = PANGO_STYLE_NORMAL;
+   weight = PANGO_WEIGHT_NORMAL;
+   switch (family) {
+   case 1: case 2: case 3: case 13:
+      name = "TeX Gyre Termes,Liberation Serif,serif";
+      break;
+   case 8: case 9: case 10: case 11:
+      name = "TeX Gyre Cursor,Liberation Mono,monospace";
+      break;
+   default:
+      name = "TeX Gyre Heros,Liberation Sans,sans-serif";
+      break;
+   }
+   if (family == 1 || family == 3 || family == 5 || family == 7 || family == 9 || family == 11 || family == 15)
+      style = PANGO_STYLE_ITALIC;
+   if (family == 2 || family == 3 || family == 6 || family == 7 || family == 10 || family == 11)
+      weight = PANGO_WEIGHT_BOLD;
+}
+
+// A Pango layout of a text in the painter's current font at em pixels.
+PangoLayout *MakeLayout(cairo_t *cr, Font_t font, Double_t em, const char *text)
+{
+   PangoContext *context = pango_font_map_create_context(FontMap());
+   cairo_font_options_t *options = cairo_font_options_create();
+   // The same metrics on every surface: no hinting of positions.
+   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+   pango_cairo_context_set_font_options(context, options);
+   cairo_font_options_destroy(options);
+   if (cr) pango_cairo_update_context(cr, context);
+   PangoLayout *layout = pango_layout_new(context);
+   g_object_unref(context);
+   const char *name;
+   PangoStyle style;
+   PangoWeight weight;
+   FontFace(font / 10, name, style, weight);
+   PangoFontDescription *desc = pango_font_description_from_string(name);
+   pango_font_description_set_style(desc, style);
+   pango_font_description_set_weight(desc, weight);
+   pango_font_description_set_absolute_size(desc, std::max(em, 1.0) * PANGO_SCALE);
+   pango_layout_set_font_description(layout, desc);
+   pango_font_description_free(desc);
+   pango_layout_set_text(layout, text, -1);
+   return layout;
+}
+
+// A context for measuring text outside a paint of its own (GetTextExtent
+// may come before anything is drawn).
+cairo_t *MeasureContext()
+{
+   static cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+   static cairo_t *cr = cairo_create(surface);
+   return cr;
+}
+} // namespace
+
+TPadPainter::TPadPainter(cairo_t *cr, ESurface surface, Double_t pointsPerPixel)
+   : fCr(cr), fSurface(surface), fPointsPerPixel(pointsPerPixel > 0 ? pointsPerPixel : 1.)
+{
+   cairo_save(fCr);
+}
+
+TPadPainter::~TPadPainter() { cairo_restore(fCr); }
+
+Bool_t TPadPainter::IsRaster() const { return fSurface == kImage || fSurface == kWindow; }
+
+void TPadPainter::SetPad(TVirtualPad *pad)
+{
+   fPad = pad;
+   if (!pad) return;
+   // Each pad paints inside its own rectangle, as into ROOT's pad pixmaps.
+   cairo_reset_clip(fCr);
+   const Double_t x = pad->GetAbsXlowNDC() * pad->GetWw();
+   const Double_t y = (1 - pad->GetAbsYlowNDC() - pad->GetAbsHNDC()) * pad->GetWh();
+   const Double_t w = pad->GetAbsWNDC() * pad->GetWw();
+   const Double_t h = pad->GetAbsHNDC() * pad->GetWh();
+   if (IsRaster())
+      cairo_rectangle(fCr, std::round(x), std::round(y), std::round(x + w) - std::round(x),
+                      std::round(y + h) - std::round(y));
+   else
+      cairo_rectangle(fCr, x, y, w, h);
+   cairo_clip(fCr);
+}
+
+Double_t TPadPainter::PadToPixelX(Double_t x) const
+{
+   const Double_t w = fPad->GetAbsWNDC() * fPad->GetWw();
+   return fPad->GetAbsXlowNDC() * fPad->GetWw() + (x - fPad->GetX1()) / (fPad->GetX2() - fPad->GetX1()) * w;
+}
+
+Double_t TPadPainter::PadToPixelY(Double_t y) const
+{
+   const Double_t h = fPad->GetAbsHNDC() * fPad->GetWh();
+   return (1 - fPad->GetAbsYlowNDC()) * fPad->GetWh() - (y - fPad->GetY1()) / (fPad->GetY2() - fPad->GetY1()) * h;
+}
+
+Double_t TPadPainter::NDCToPixelX(Double_t u) const
+{
+   return (fPad->GetAbsXlowNDC() + u * fPad->GetAbsWNDC()) * fPad->GetWw();
+}
+
+Double_t TPadPainter::NDCToPixelY(Double_t v) const
+{
+   return (1 - fPad->GetAbsYlowNDC() - v * fPad->GetAbsHNDC()) * fPad->GetWh();
+}
+
+Double_t TPadPainter::Snap(Double_t p, Bool_t stroke) const
+{
+   if (!IsRaster()) return p;
+   const Double_t r = std::floor(p + 0.5);
+   if (!stroke) return r;
+   const Int_t w = std::max<Int_t>(1, GetLineWidth());
+   return (w % 2) ? r + 0.5 : r;
+}
+
+void TPadPainter::ApplyColor(Color_t color)
+{
+   TColor *c = gROOT->GetColor(color);
+   if (!c) c = gROOT->GetColor(1);
+   cairo_set_source_rgba(fCr, c->GetRed(), c->GetGreen(), c->GetBlue(), c->GetAlpha());
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// Line width: whole pixels on images and windows; on paper 3/4 point per
+/// unit of width for PDF and PostScript (ROOT's LineScalePS), a point for
+/// SVG. Dashes follow ROOT's line style table.
+
+Bool_t TPadPainter::ApplyLine()
+{
+   const Width_t width = GetLineWidth();
+   if (width <= 0) return kFALSE;
+   ApplyColor(GetLineColor());
+   Double_t w = width;
+   if (fSurface == kPDF || fSurface == kPS || fSurface == kEPS) w = 0.75 * width / fPointsPerPixel;
+   if (fSurface == kSVG) w = width / fPointsPerPixel;
+   cairo_set_line_width(fCr, w);
+   cairo_set_line_cap(fCr, CAIRO_LINE_CAP_BUTT);
+   cairo_set_line_join(fCr, CAIRO_LINE_JOIN_MITER);
+   const std::vector<Double_t> &pattern = DashPattern(GetLineStyle());
+   if (pattern.empty()) {
+      cairo_set_dash(fCr, nullptr, 0, 0);
+   } else {
+      std::vector<Double_t> dashes;
+      for (Double_t d : pattern) dashes.push_back(d / 4);
+      cairo_set_dash(fCr, dashes.data(), (Int_t)dashes.size(), 0);
+   }
+   return kTRUE;
+}
+
+void TPadPainter::StrokePolyline(Int_t n, const Double_t *px, const Double_t *py, Bool_t close)
+{
+   if (n < 2 || !ApplyLine()) return;
+   cairo_new_path(fCr);
+   cairo_move_to(fCr, Snap(px[0], kTRUE), Snap(py[0], kTRUE));
+   for (Int_t i = 1; i < n; i++) cairo_line_to(fCr, Snap(px[i], kTRUE), Snap(py[i], kTRUE));
+   if (close) cairo_close_path(fCr);
+   cairo_stroke(fCr);
+}
+
+void TPadPainter::DrawLine(Double_t x1, Double_t y1, Double_t x2, Double_t y2)
+{
+   if (!fPad) return;
+   Double_t px[2] = {PadToPixelX(x1), PadToPixelX(x2)};
+   Double_t py[2] = {PadToPixelY(y1), PadToPixelY(y2)};
+   StrokePolyline(2, px, py, kFALSE);
+}
+
+void TPadPainter::DrawLineNDC(Double_t u1, Double_t v1, Double_t u2, Double_t v2)
+{
+   if (!fPad) return;
+   Double_t px[2] = {NDCToPixelX(u1), NDCToPixelX(u2)};
+   Double_t py[2] = {NDCToPixelY(v1), NDCToPixelY(v2)};
+   StrokePolyline(2, px, py, kFALSE);
+}
+
+void TPadPainter::DrawPolyLine(Int_t n, const Double_t *x, const Double_t *y)
+{
+   if (!fPad || n < 2) return;
+   std::vector<Double_t> px(n), py(n);
+   for (Int_t i = 0; i < n; i++) {
+      px[i] = PadToPixelX(x[i]);
+      py[i] = PadToPixelY(y[i]);
+   }
+   StrokePolyline(n, px.data(), py.data(), kFALSE);
+}
+
+void TPadPainter::DrawPolyLineNDC(Int_t n, const Double_t *u, const Double_t *v)
+{
+   if (!fPad || n < 2) return;
+   std::vector<Double_t> px(n), py(n);
+   for (Int_t i = 0; i < n; i++) {
+      px[i] = NDCToPixelX(u[i]);
+      py[i] = NDCToPixelY(v[i]);
+   }
+   StrokePolyline(n, px.data(), py.data(), kFALSE);
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// Fills the current path with the fill attributes: solid, hatched
+/// (3004-3025 simple hatches and stipples, 3100-3999 ROOT's ijk hatches:
+/// spacing i, angles j and k in tens of degrees, 5 for none), nothing for
+/// the transparent styles.
+
+void TPadPainter::FillCurrentPath()
+{
+   const Style_t style = GetFillStyle();
+   if (style >= 4000 && style <= 4100) {
+      if (style > 4000) {
+         TColor *c = gROOT->GetColor(GetFillColor());
+         if (c) cairo_set_source_rgba(fCr, c->GetRed(), c->GetGreen(), c->GetBlue(), (style - 4000) / 100.);
+         cairo_fill(fCr);
+      }
+      cairo_new_path(fCr);
+      return;
+   }
+   if (style < 3000 || style >= 4000) {
+      ApplyColor(GetFillColor());
+      cairo_fill(fCr);
+      return;
+   }
+   // Hatches: clip to the path and rule lines across its extent.
+   Int_t spacing = 1, angle1 = 4, angle2 = 5;
+   if (style >= 3100) {
+      spacing = (style / 100) % 10;
+      angle1 = (style / 10) % 10;
+      angle2 = style % 10;
+   } else {
+      switch (style) {
+      case 3004: angle1 = 4, angle2 = 5; break;
+      case 3005: angle1 = 5, angle2 = 4; break;
+      case 3006: angle1 = 9, angle2 = 5; break;
+      case 3007: angle1 = 0, angle2 = 5; break;
+      default: angle1 = 4, angle2 = 4; break;
+      }
+      // ROOT's 1-based angle code: 4 means 45 degrees one way, "5" none.
+      if (style == 3005) angle1 = 5, angle2 = 4;
+   }
+   cairo_save(fCr);
+   cairo_clip_preserve(fCr);
+   double ex1, ey1, ex2, ey2;
+   cairo_fill_extents(fCr, &ex1, &ey1, &ex2, &ey2);
+   cairo_new_path(fCr);
+   ApplyColor(GetFillColor());
+   cairo_set_dash(fCr, nullptr, 0, 0);
+   cairo_set_line_width(fCr, IsRaster() ? 1 : 0.5);
+   const Double_t step = 4. * std::max(spacing, 1) * (IsRaster() ? 1 : 0.5 / fPointsPerPixel + 0.5);
+   const Double_t diag = std::hypot(ex2 - ex1, ey2 - ey1);
+   const Double_t cx = 0.5 * (ex1 + ex2), cy = 0.5 * (ey1 + ey2);
+   for (Int_t code : {angle1, angle2}) {
+      if (code == 5) continue;
+      const Double_t angle = (code == 4 ? 45 : code == 6 ? 135 : code * 10) * M_PI / 180;
+      const Double_t dx = std::cos(angle), dy = -std::sin(angle);
+      for (Double_t t = -diag; t <= diag; t += step) {
+         const Double_t ox = cx - dy * t, oy = cy + dx * t;
+         cairo_move_to(fCr, ox - dx * diag, oy - dy * diag);
+         cairo_line_to(fCr, ox + dx * diag, oy + dy * diag);
+      }
+   }
+   cairo_stroke(fCr);
+   cairo_restore(fCr);
+   cairo_new_path(fCr);
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// kFilled paints the box with the fill attributes, hollow (fill style 0)
+/// boxes included as outlines, as TPad::PaintBox does; kHollow the
+/// outline in the line attributes.
+
+void TPadPainter::DrawBox(Double_t x1, Double_t y1, Double_t x2, Double_t y2, EBoxMode mode)
+{
+   if (!fPad) return;
+   Double_t px1 = PadToPixelX(x1), px2 = PadToPixelX(x2);
+   Double_t py1 = PadToPixelY(y1), py2 = PadToPixelY(y2);
+   if (px1 > px2) std::swap(px1, px2);
+   if (py1 > py2) std::swap(py1, py2);
+   if (mode == kHollow || GetFillStyle() == 0) {
+      if (!ApplyLine()) return;
+      cairo_new_path(fCr);
+      if (IsRaster()) {
+         // The outline on the pixels the box covers, as X11 draws it.
+         const Double_t l = Snap(px1, kTRUE), r = Snap(px2, kTRUE) - (GetLineWidth() % 2 ? 1 : 0);
+         const Double_t t = Snap(py1, kTRUE), b = Snap(py2, kTRUE) - (GetLineWidth() % 2 ? 1 : 0);
+         cairo_rectangle(fCr, l, t, std::max(r - l, 0.), std::max(b - t, 0.));
+      } else {
+         cairo_rectangle(fCr, px1, py1, px2 - px1, py2 - py1);
+      }
+      cairo_stroke(fCr);
+      return;
+   }
+   cairo_new_path(fCr);
+   const Double_t l = Snap(px1, kFALSE), r = Snap(px2, kFALSE), t = Snap(py1, kFALSE), b = Snap(py2, kFALSE);
+   cairo_rectangle(fCr, l, t, r - l, b - t);
+   FillCurrentPath();
+}
+
+void TPadPainter::DrawFillArea(Int_t n, const Double_t *x, const Double_t *y)
+{
+   if (!fPad || n < 3) return;
+   std::vector<Double_t> px(n), py(n);
+   for (Int_t i = 0; i < n; i++) {
+      px[i] = PadToPixelX(x[i]);
+      py[i] = PadToPixelY(y[i]);
+   }
+   if (GetFillStyle() == 0) {
+      StrokePolyline(n, px.data(), py.data(), kTRUE);
+      return;
+   }
+   cairo_new_path(fCr);
+   cairo_move_to(fCr, Snap(px[0], kFALSE), Snap(py[0], kFALSE));
+   for (Int_t i = 1; i < n; i++) cairo_line_to(fCr, Snap(px[i], kFALSE), Snap(py[i], kFALSE));
+   cairo_close_path(fCr);
+   FillCurrentPath();
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// Markers of ROOT's styles, size 1 being 8 canvas pixels wide (a radius
+/// of 4 pixels for the circles of images, as TImageDump draws them);
+/// styles 1, 6 and 7 are dots of fixed size. Filled styles are filled in
+/// the marker colour, the others stroked one pixel wide.
+
+void TPadPainter::DrawPolyMarker(Int_t n, const Double_t *x, const Double_t *y)
+{
+   if (!fPad || n <= 0) return;
+   const Style_t style = GetMarkerStyle() % 1000;
+   const Double_t size = GetMarkerSize();
+   Double_t r = 4 * size;
+   if (IsRaster()) r = std::max(1., std::floor(4 * size));
+   const Double_t stroke = IsRaster() ? 1 : 0.75 / fPointsPerPixel;
+   ApplyColor(GetMarkerColor());
+   cairo_set_dash(fCr, nullptr, 0, 0);
+   cairo_set_line_width(fCr, stroke);
+   cairo_set_line_join(fCr, CAIRO_LINE_JOIN_MITER);
+   for (Int_t i = 0; i < n; i++) {
+      Double_t cx = PadToPixelX(x[i]), cy = PadToPixelY(y[i]);
+      if (IsRaster()) {
+         cx = std::floor(cx + 0.5) + 0.5;
+         cy = std::floor(cy + 0.5) + 0.5;
+      }
+      cairo_new_path(fCr);
+      Bool_t fill = kFALSE;
+      auto polygon = [&](std::initializer_list<std::pair<Double_t, Double_t>> pts) {
+         Bool_t first = kTRUE;
+         for (const auto &p : pts) {
+            if (first)
+               cairo_move_to(fCr, cx + p.first * r, cy - p.second * r);
+            else
+               cairo_line_to(fCr, cx + p.first * r, cy - p.second * r);
+            first = kFALSE;
+         }
+         cairo_close_path(fCr);
+      };
+      auto segment = [&](Double_t ax, Double_t ay, Double_t bx, Double_t by) {
+         cairo_move_to(fCr, cx + ax * r, cy - ay * r);
+         cairo_line_to(fCr, cx + bx * r, cy - by * r);
+      };
+      const Double_t k = 0.3; // arm width of crosses
+      switch (style) {
+      case 1:
+         cairo_rectangle(fCr, cx - 0.5 * stroke, cy - 0.5 * stroke, stroke, stroke);
+         fill = kTRUE;
+         break;
+      case 6:
+         cairo_rectangle(fCr, cx - 1, cy - 1, 2, 2);
+         fill = kTRUE;
+         break;
+      case 7:
+         cairo_rectangle(fCr, cx - 1.5, cy - 1.5, 3, 3);
+         fill = kTRUE;
+         break;
+      case 2:
+         segment(-1, 0, 1, 0);
+         segment(0, -1, 0, 1);
+         break;
+      case 3:
+      case 31:
+         segment(-1, 0, 1, 0);
+         segment(0, -1, 0, 1);
+         segment(-0.7, -0.7, 0.7, 0.7);
+         segment(-0.7, 0.7, 0.7, -0.7);
+         break;
+      case 5:
+         segment(-0.7, -0.7, 0.7, 0.7);
+         segment(-0.7, 0.7, 0.7, -0.7);
+         break;
+      case 8:
+      case 20:
+         cairo_arc(fCr, cx, cy, r, 0, 2 * M_PI);
+         fill = kTRUE;
+         break;
+      case 4:
+      case 24:
+         cairo_arc(fCr, cx, cy, r, 0, 2 * M_PI);
+         break;
+      case 21:
+      case 25:
+         cairo_rectangle(fCr, cx - r, cy - r, 2 * r, 2 * r);
+         fill = style == 21;
+         break;
+      case 22:
+      case 26:
+         polygon({{-1, -1}, {1, -1}, {0, 1}});
+         fill = style == 22;
+         break;
+      case 23:
+      case 32:
+         polygon({{-1, 1}, {1, 1}, {0, -1}});
+         fill = style == 23;
+         break;
+      case 27:
+      case 33:
+         polygon({{0, -1}, {0.6, 0}, {0, 1}, {-0.6, 0}});
+         fill = style == 33;
+         break;
+      case 28:
+      case 34:
+         polygon({{-k, 1}, {k, 1}, {k, k}, {1, k}, {1, -k}, {k, -k}, {k, -1}, {-k, -1}, {-k, -k}, {-1, -k},
+                  {-1, k}, {-k, k}});
+         fill = style == 34;
+         break;
+      case 29:
+      case 30: {
+         const Double_t ro = 1, ri = 0.38;
+         for (Int_t j = 0; j < 10; j++) {
+            const Double_t a = M_PI / 2 + j * M_PI / 5;
+            const Double_t rr = (j % 2 ? ri : ro) * r;
+            if (j == 0)
+               cairo_move_to(fCr, cx + rr * std::cos(a), cy - rr * std::sin(a));
+            else
+               cairo_line_to(fCr, cx + rr * std::cos(a), cy - rr * std::sin(a));
+         }
+         cairo_close_path(fCr);
+         fill = style == 29;
+         break;
+      }
+      default:
+         cairo_arc(fCr, cx, cy, r, 0, 2 * M_PI);
+         fill = kTRUE;
+         break;
+      }
+      if (fill)
+         cairo_fill(fCr);
+      else
+         cairo_stroke(fCr);
+   }
+}
+
+Double_t TPadPainter::TextEm() const
+{
+   Double_t px = GetTextSize();
+   if (GetTextFont() % 10 != 3 && fPad) {
+      const Double_t w = fPad->GetAbsWNDC() * fPad->GetWw();
+      const Double_t h = fPad->GetAbsHNDC() * fPad->GetWh();
+      px *= std::min(w, h);
+   }
+   const Double_t em = px * kTTFScale;
+   return IsRaster() ? std::floor(em + 0.5) : em;
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// Plain text with ROOT's alignment of TTF text: vertically the baseline
+/// (1), half the ascent below the point (2) or the ascent below it (3),
+/// the ascent being the tallest glyph's; horizontally the advance, all
+/// turned with the text.
+
+void TPadPainter::PaintText(Double_t px, Double_t py, const char *text)
+{
+   if (!text || !*text) return;
+   const Double_t em = TextEm();
+   if (em <= 0) return;
+   PangoLayout *layout = MakeLayout(fCr, GetTextFont(), em, text);
+   PangoRectangle ink, logical;
+   pango_layout_get_extents(layout, &ink, &logical);
+   const Double_t baseline = pango_layout_get_baseline(layout) / Double_t(PANGO_SCALE);
+   const Double_t advance = logical.width / Double_t(PANGO_SCALE);
+   const Double_t ascent = std::max(0., baseline - ink.y / Double_t(PANGO_SCALE));
+   const Int_t halign = GetTextAlign() / 10, valign = GetTextAlign() % 10;
+   Double_t dx = 0, dy = 0;
+   if (halign == 2) dx = -advance / 2;
+   if (halign == 3) dx = -advance;
+   if (valign == 2) dy = ascent / 2;
+   if (valign == 3) dy = ascent;
+   cairo_save(fCr);
+   cairo_translate(fCr, px, py);
+   cairo_rotate(fCr, -GetTextAngle() * M_PI / 180);
+   cairo_move_to(fCr, dx - logical.x / Double_t(PANGO_SCALE), dy - baseline);
+   ApplyColor(GetTextColor());
+   pango_cairo_show_layout(fCr, layout);
+   cairo_restore(fCr);
+   g_object_unref(layout);
+}
+
+void TPadPainter::DrawText(Double_t x, Double_t y, const char *text, ETextMode)
+{
+   if (!fPad) return;
+   PaintText(PadToPixelX(x), PadToPixelY(y), text);
+}
+
+void TPadPainter::DrawTextNDC(Double_t u, Double_t v, const char *text, ETextMode)
+{
+   if (!fPad) return;
+   PaintText(NDCToPixelX(u), NDCToPixelY(v), text);
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// Width: the advance of the text; height: its ink from the tallest
+/// ascent to the deepest descent, in canvas pixels.
+
+void TPadPainter::GetTextExtent(UInt_t &w, UInt_t &h, const char *text)
+{
+   w = h = 0;
+   UInt_t a = 0, d = 0;
+   GetTextAscentDescent(a, d, text);
+   const Double_t em = TextEm();
+   if (!text || !*text || em <= 0) return;
+   PangoLayout *layout = MakeLayout(MeasureContext(), GetTextFont(), em, text);
+   PangoRectangle logical;
+   pango_layout_get_extents(layout, nullptr, &logical);
+   g_object_unref(layout);
+   w = UInt_t(logical.width / Double_t(PANGO_SCALE) + 0.5);
+   h = a + d;
+}
+
+void TPadPainter::GetTextAscentDescent(UInt_t &a, UInt_t &d, const char *text)
+{
+   a = d = 0;
+   const Double_t em = TextEm();
+   if (!text || !*text || em <= 0) return;
+   PangoLayout *layout = MakeLayout(MeasureContext(), GetTextFont(), em, text);
+   PangoRectangle ink;
+   pango_layout_get_extents(layout, &ink, nullptr);
+   const Double_t baseline = pango_layout_get_baseline(layout) / Double_t(PANGO_SCALE);
+   g_object_unref(layout);
+   if (ink.height <= 0) return;
+   const Double_t top = ink.y / Double_t(PANGO_SCALE);
+   const Double_t bottom = (ink.y + ink.height) / Double_t(PANGO_SCALE);
+   a = UInt_t(std::max(0., baseline - top) + 0.5);
+   d = UInt_t(std::max(0., bottom - baseline) + 0.5);
+}
+
+void TPadPainter::PaintPad(TVirtualPad *pad, cairo_t *cr, ESurface surface, Double_t pointsPerPixel)
+{
+   TCanvas *canvas = pad ? pad->GetCanvas() : nullptr;
+   if (!canvas) return;
+   TPadPainter painter(cr, surface, pointsPerPixel);
+   TVirtualPadPainter *saved = canvas->GetPainter();
+   canvas->SetPainter(&painter);
+   pad->Paint();
+   canvas->SetPainter(saved);
+}
+
+void TPadPainter::PaintCanvas(TCanvas *canvas, cairo_t *cr, UInt_t width, UInt_t height)
+{
+   if (!canvas || !cr || !canvas->GetWw() || !canvas->GetWh()) return;
+   cairo_save(cr);
+   if (width != canvas->GetWw() || height != canvas->GetWh())
+      cairo_scale(cr, Double_t(width) / canvas->GetWw(), Double_t(height) / canvas->GetWh());
+   PaintPad(canvas, cr, kWindow);
+   cairo_restore(cr);
+}
