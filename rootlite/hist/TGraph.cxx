@@ -408,7 +408,8 @@ Int_t TGraph::DistancetoPrimitive(Int_t px, Int_t py)
                       std::abs(py - gPad->YtoAbsPixel(gPad->YtoPad(fY[i])));
       distance = std::min(distance, d);
    }
-   if (distance < kMaxDiff) return distance;
+   // Near a point counts as on the graph, so that the pick takes it.
+   if (distance < kMaxDiff) return 0;
    for (Int_t i = 0; i + 1 < fNpoints; ++i) {
       const Int_t d = DistanceToSegment(px, py, gPad->XtoAbsPixel(gPad->XtoPad(fX[i])),
                                         gPad->YtoAbsPixel(gPad->YtoPad(fY[i])),
