@@ -11,6 +11,7 @@ packages=(
   hyperfine time
   pkg-config libcairo2-dev libpango1.0-dev fonts-texgyre fonts-liberation
   poppler-utils
+  libgtk-3-dev xvfb xauth xdotool x11-utils imagemagick
 )
 
 missing=()
