@@ -32,6 +32,16 @@ class PlanWindow : public ::testing::Test {
 public:
    void Start(const std::vector<std::string> &args = {"IRRAD_P", kSource + "/examples/tumour_two.txt"})
    {
+      Launch(args, fX.Name());
+      fWindow = fX.WaitForWindow("TPS");
+      ASSERT_NE(fWindow, 0u) << ReadText(fWork.File(".stderr"));
+      // The plan is drawn once the window is mapped and painted.
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      fX.Run("xdotool windowfocus --sync " + std::to_string(fWindow));
+   }
+
+   void Launch(const std::vector<std::string> &args, const std::string &display)
+   {
       fPid = fork();
       if (fPid == 0) {
          if (chdir(fWork.Path().c_str()) != 0) _exit(126);
@@ -39,7 +49,9 @@ public:
          const int err = open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
          dup2(out, 1);
          dup2(err, 2);
-         setenv("DISPLAY", fX.Name().c_str(), 1);
+         setenv("DISPLAY", display.c_str(), 1);
+         // The file chooser keeps its settings in memory, not in dconf.
+         setenv("GSETTINGS_BACKEND", "memory", 1);
          setenv("WORM_TPS_DATA_DIR", (kSource + "/data").c_str(), 1);
          std::vector<char *> argv{const_cast<char *>(DOSEPLAN_BIN)};
          for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
@@ -47,11 +59,6 @@ public:
          execv(DOSEPLAN_BIN, argv.data());
          _exit(127);
       }
-      fWindow = fX.WaitForWindow("TPS");
-      ASSERT_NE(fWindow, 0u) << ReadText(fWork.File(".stderr"));
-      // The plan is drawn once the window is mapped and painted.
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      fX.Run("xdotool windowfocus --sync " + std::to_string(fWindow));
    }
 
    // The exit status, or -1 if the process did not end within 10 s.
@@ -78,6 +85,7 @@ public:
 
    void Key(const std::string &keys) { fX.Run("xdotool key --clearmodifiers " + keys); }
    std::string Out() const { return ReadText(fWork.File(".stdout")); }
+   std::string Err() const { return ReadText(fWork.File(".stderr")); }
    std::string Id() const { return std::to_string(fWindow); }
 
    XServer fX;
@@ -141,6 +149,47 @@ TEST_F(PlanWindow, CtrlPSavesThePlan)
    const auto first = out.find("Chi2/ndf=");
    ASSERT_NE(first, std::string::npos);
    EXPECT_NE(out.find("Chi2/ndf=", first + 1), std::string::npos) << "no second fit line after Save plan";
+}
+
+TEST_F(PlanWindow, SaveAsWritesTheFileNamedInTheChooser)
+{
+   Start();
+   const std::string pdf = fWork.File("saved.pdf");
+   Key("ctrl+s");
+   ASSERT_NE(fX.WaitForWindow("Save As"), 0u);
+   Key("ctrl+a");
+   fX.Run("xdotool type --delay 5 '" + pdf + "'");
+   Key("Return");
+   for (int i = 0; i < 100 && !fs::exists(pdf); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+   ASSERT_TRUE(fs::exists(pdf));
+   EXPECT_EQ(ReadText(pdf).substr(0, 5), "%PDF-");
+   EXPECT_NE(Err().find("Info in <TCanvas::Print>: pdf file " + pdf + " has been created"), std::string::npos);
+   fX.Run("xdotool windowfocus --sync " + Id());
+   Key("q");
+   EXPECT_EQ(WaitForExit(), 0);
+}
+
+// A display is there, but the run may not or cannot use it.
+TEST_F(PlanWindow, NoWindowInBatchModeOrOnADisplayThatCannotBeOpened)
+{
+   struct Case {
+      const char *name;
+      std::vector<std::string> args;
+      std::string display;
+   };
+   const std::string tumours = kSource + "/examples/tumour_two.txt";
+   const Case cases[] = {
+      {"-b", {"IRRAD_P", tumours, "OUI", "-b"}, fX.Name()},
+      {"display without a server", {"IRRAD_P", tumours}, ":59999"},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      Launch(c.args, c.display);
+      EXPECT_EQ(WaitForExit(), 0);
+      EXPECT_EQ(Err(), "No display available: the plan is not shown.\n");
+      EXPECT_TRUE(fs::exists(fWork.File("DoseEBR-IRRAD_P.txt")));
+      EXPECT_EQ(fX.Run("xdotool search --name '^TPS$'"), "");
+   }
 }
 
 } // namespace
