@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake
   libeigen3-dev
+  libqhull-dev
   googletest libgtest-dev
   libbenchmark-dev
   hyperfine time
@@ -13,6 +14,12 @@ packages=(
   poppler-utils
   libgtk-3-dev xvfb xauth xdotool x11-utils imagemagick
 )
+
+# node and npm run JSROOT, which reads and draws our JSON canvases in the
+# tests. A node that came from elsewhere (with its own npm) is kept.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -24,6 +24,9 @@ public:
 
    // Whether Clear/Delete of the collection also deletes its objects.
    void SetOwner(Bool_t enable = kTRUE) { fOwner = enable; }
+
+   // Draws every object of the collection with the option, in order.
+   void Draw(Option_t *option = "") override;
    Bool_t IsOwner() const { return fOwner; }
 
 protected:

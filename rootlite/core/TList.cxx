@@ -170,6 +170,12 @@ void TList::Print(Option_t *option) const
    for (TObjLink *l = fFirst; l; l = l->fNext) l->GetObject()->Print(option);
 }
 
+void TCollection::Draw(Option_t *option)
+{
+   TIter next(this);
+   while (TObject *obj = next()) obj->Draw(option);
+}
+
 TIter::TIter(const TCollection *col, Bool_t dir) : fList(dynamic_cast<const TList *>(col)), fDirection(dir) {}
 
 TObject *TIter::Next()

@@ -10,7 +10,12 @@
 #include <functional>
 #include <iostream>
 
-TObject::~TObject() = default;
+// An object that pads or directories list is taken out of them, as ROOT's
+// list of cleanups does.
+TObject::~TObject()
+{
+   if (TestBit(kMustCleanup)) gROOT->RecursiveRemove(this);
+}
 
 const char *TObject::GetName() const { return ClassName(); }
 const char *TObject::GetTitle() const { return ""; }
@@ -32,6 +37,7 @@ void TObject::AppendPad(Option_t *option)
       return;
    }
    if (!gPad->IsEditable()) return;
+   SetBit(kMustCleanup);
    gPad->GetListOfPrimitives()->Add(this, option);
    gPad->Modified(kTRUE);
 }

@@ -55,6 +55,10 @@ public:
    // and canvases know how.
    virtual void SaveAs(const char *filename = "", Option_t *option = "") const;
 
+   // Takes obj out of whatever this object refers to; called for every
+   // object marked kMustCleanup when it is deleted.
+   virtual void RecursiveRemove(TObject *) {}
+
    virtual void Clear(Option_t * = "") {}
    virtual void Delete(Option_t * = "") {}
    virtual void Print(Option_t *option = "") const;

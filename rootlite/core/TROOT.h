@@ -1,15 +1,17 @@
-// The framework's root object: batch mode, the list of canvases and the
-// maker of the default canvas. Reached through gROOT.
+// The framework's root object: batch mode, the list of canvases, the
+// maker of the default canvas, and the directory in memory where
+// histograms and trees are registered (gDirectory at start-up). Reached
+// through gROOT.
 #ifndef ROOT_TROOT
 #define ROOT_TROOT
 
+#include "TDirectory.h"
 #include "TList.h"
-#include "TNamed.h"
 
 class TColor;
 class TVirtualPad;
 
-class TROOT : public TNamed {
+class TROOT : public TDirectory {
 public:
    TROOT();
    ~TROOT() override = default;
@@ -22,8 +24,12 @@ public:
    void SetBatch(Bool_t batch = kTRUE) { fBatch = batch; }
 
    TList *GetListOfCanvases() const { return fCanvases; }
+   // A canvas of that name, else an object registered in the current
+   // directory (or here), else a primitive of the current canvas.
    TObject *FindObject(const char *name) const override;
-   TObject *FindObject(const TObject *obj) const override { return fCanvases->FindObject(obj); }
+   TObject *FindObject(const TObject *obj) const override;
+   // Takes a deleted object out of the pads and of this directory.
+   void RecursiveRemove(TObject *obj) override;
 
    // The graphics library registers how a default canvas is made.
    static void SetMakeDefCanvas(VoidFuncPtr_t makecanvas);

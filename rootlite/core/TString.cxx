@@ -623,3 +623,25 @@ char *Form(const char *fmt, ...)
    buf.push_back('\0');
    return buf.data();
 }
+
+Bool_t TString::Tokenize(TString &tok, Ssiz_t &from, const char *delim) const
+{
+   tok = "";
+   const Ssiz_t len = Length();
+   if (len <= 0 || from > len - 1 || from < 0) return kFALSE;
+   TString rdelim(delim ? delim : " ");
+   if (rdelim.Length() == 1) rdelim = "[" + rdelim + "]+";
+   const TRegexp rg(rdelim);
+   Ssiz_t ext = 0;
+   const Ssiz_t pos = Index(rg, &ext, from);
+   if (pos == kNPOS || pos > from) {
+      const Ssiz_t last = pos != kNPOS ? pos - 1 : len;
+      tok = (*this)(from, last - from + 1);
+   }
+   if (pos == kNPOS) {
+      from = kNPOS;
+      return !tok.IsNull();
+   }
+   from = pos + ext;
+   return kTRUE;
+}

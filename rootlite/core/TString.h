@@ -142,6 +142,11 @@ public:
    Ssiz_t Index(char c, Ssiz_t start = 0) const;
    Ssiz_t Index(const TRegexp &re, Ssiz_t start = 0) const;
    Ssiz_t Index(const TRegexp &re, Ssiz_t *extent, Ssiz_t start = 0) const;
+   // The next token from position from up to the next match of the regular
+   // expression delim (a single character stands for a run of it); from
+   // moves past the delimiter, to kNPOS after the last token. kFALSE when
+   // no token is left.
+   Bool_t Tokenize(TString &tok, Ssiz_t &from, const char *delim = " ") const;
    Ssiz_t First(char c) const;
    Ssiz_t First(const char *cs) const;
    Ssiz_t Last(char c) const;

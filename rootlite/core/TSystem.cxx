@@ -1,10 +1,15 @@
 #include "TSystem.h"
 
+#include "TList.h"
+#include "TSysEvtHandler.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <poll.h>
+#include <vector>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -15,7 +20,18 @@ TSystem gUnixSystem;
 
 TSystem *gSystem = &gUnixSystem;
 
-TSystem::TSystem(const char *name, const char *title) : TNamed(name, title) {}
+namespace {
+TSystem::GuiEventProcessor_t &GuiProcessor()
+{
+   static TSystem::GuiEventProcessor_t processor = nullptr;
+   return processor;
+}
+
+// How long a wait for a file handler may keep window events waiting.
+const int kGuiPollMilliSec = 10;
+} // namespace
+
+TSystem::TSystem(const char *name, const char *title) : TNamed(name, title), fFileHandlers(new TList) {}
 
 const char *TSystem::Getenv(const char *env) { return env ? std::getenv(env) : nullptr; }
 
@@ -136,15 +152,33 @@ void TSystem::Exit(int code, Bool_t mode)
    std::_Exit(code);
 }
 
-////////////////////////////////////////////////////////////////////////////////
-/// Handles the events waiting, without blocking. Returns the interrupt
-/// flag, which nothing sets here.
+void TFileHandler::Add()
+{
+   if (gSystem) gSystem->AddFileHandler(this);
+}
+
+void TFileHandler::Remove()
+{
+   if (gSystem) gSystem->RemoveFileHandler(this);
+}
+
+void TSystem::AddFileHandler(TFileHandler *h)
+{
+   if (h && !fFileHandlers->FindObject(h)) fFileHandlers->Add(h);
+}
+
+TFileHandler *TSystem::RemoveFileHandler(TFileHandler *h)
+{
+   return static_cast<TFileHandler *>(fFileHandlers->Remove(h));
+}
+
+void TSystem::SetGuiEventProcessor(GuiEventProcessor_t processor) { GuiProcessor() = processor; }
+
+TSystem::GuiEventProcessor_t TSystem::GetGuiEventProcessor() { return GuiProcessor(); }
 
 Bool_t TSystem::ProcessEvents()
 {
-   if (fDispatcher)
-      while (fDispatcher(kTRUE)) {
-      }
+   DispatchOneEvent(kTRUE);
    return kFALSE;
 }
 
@@ -155,4 +189,36 @@ void TSystem::Run()
    }
 }
 
-Bool_t TSystem::DispatchOneEvent(Bool_t pendingOnly) { return fDispatcher ? fDispatcher(pendingOnly) : kFALSE; }
+Bool_t TSystem::DispatchOneEvent(Bool_t pendingOnly)
+{
+   GuiEventProcessor_t gui = GuiProcessor();
+   if (gui) gui();
+
+   std::vector<TFileHandler *> handlers;
+   std::vector<struct pollfd> fds;
+   for (TObject *obj : *fFileHandlers) {
+      auto *h = static_cast<TFileHandler *>(obj);
+      if (!h->IsActive()) continue;
+      short events = 0;
+      if (h->HasReadInterest()) events |= POLLIN;
+      if (h->HasWriteInterest()) events |= POLLOUT;
+      if (!events) continue;
+      handlers.push_back(h);
+      fds.push_back({h->GetFd(), events, 0});
+   }
+   if (fds.empty()) {
+      if (!gui) return kFALSE;
+      if (!pendingOnly) Sleep(kGuiPollMilliSec);
+      return kTRUE;
+   }
+   const int timeout = pendingOnly ? 0 : (gui ? kGuiPollMilliSec : -1);
+   int ready = ::poll(fds.data(), fds.size(), timeout);
+   if (ready < 0 && errno != EINTR) return kFALSE;
+   for (size_t i = 0; ready > 0 && i < fds.size(); ++i) {
+      // a handler may take others out of the list while it runs
+      if (!fFileHandlers->FindObject(handlers[i])) continue;
+      if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) handlers[i]->ReadNotify();
+      else if (fds[i].revents & POLLOUT) handlers[i]->WriteNotify();
+   }
+   return kTRUE;
+}

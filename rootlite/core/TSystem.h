@@ -5,6 +5,9 @@
 
 #include "TNamed.h"
 
+class TFileHandler;
+class TList;
+
 enum EAccessMode { kFileExists = 0, kExecutePermission = 1, kWritePermission = 2, kReadPermission = 4 };
 
 // File type bits of FileStat_t::fMode.
@@ -73,24 +76,37 @@ public:
    virtual char *ConcatFileName(const char *dir, const char *name);
    virtual Bool_t IsAbsoluteFileName(const char *dir);
 
+   // File handlers: the event loop calls a handler when its descriptor is
+   // ready.
+   virtual void AddFileHandler(TFileHandler *h);
+   virtual TFileHandler *RemoveFileHandler(TFileHandler *h);
+   TList *GetListOfFileHandlers() const { return fFileHandlers; }
+
+   // A window toolkit hands over how its pending events are processed, so
+   // that a loop waiting on file handlers keeps its windows live.
+   using GuiEventProcessor_t = Bool_t (*)();
+   static void SetGuiEventProcessor(GuiEventProcessor_t processor);
+   static GuiEventProcessor_t GetGuiEventProcessor();
+
    // Process and event loop
    virtual Int_t GetPid();
    virtual void Sleep(UInt_t milliSec);
    virtual void Exit(int code, Bool_t mode = kTRUE);
+   // Dispatches what is pending, without waiting.
    virtual Bool_t ProcessEvents();
    // Runs the event loop until ExitLoop; returns at once when no event
    // source (a window backend) is installed.
    virtual void Run();
    virtual void ExitLoop() { fDone = kTRUE; }
+   // Dispatches the pending window events and the ready file handlers.
+   // Unless pendingOnly, waits for a file handler first: without a window
+   // toolkit until one is ready, with one for at most a few milliseconds.
+   // Returns kFALSE when there is nothing to wait for.
    virtual Bool_t DispatchOneEvent(Bool_t pendingOnly = kFALSE);
-   // The window backend's event source: dispatches one event (waiting for
-   // one unless pendingOnly) and tells whether one was dispatched.
-   using EventDispatcher_t = Bool_t (*)(Bool_t pendingOnly);
-   void SetEventDispatcher(EventDispatcher_t dispatcher) { fDispatcher = dispatcher; }
 
 protected:
    Bool_t fDone = kFALSE;
-   EventDispatcher_t fDispatcher = nullptr;
+   TList *fFileHandlers;
 
 private:
    TString fWdpath;

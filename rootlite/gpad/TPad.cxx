@@ -316,6 +316,15 @@ TObject *TPad::FindObject(const TObject *target) const
    return nullptr;
 }
 
+void TPad::RecursiveRemove(TObject *obj)
+{
+   if (obj == this) return;
+   while (fPrimitives->Remove(obj)) {
+   }
+   for (TObject *prim : *fPrimitives)
+      if (auto *pad = dynamic_cast<TPad *>(prim)) pad->RecursiveRemove(obj);
+}
+
 ////////////////////////////////////////////////////////////////////////////////
 /// Asks for the frame's axes to be painted again on top of what the pad
 /// holds so far (option "g": the grid; "f": the frame's box too). ROOT

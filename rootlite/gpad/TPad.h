@@ -54,6 +54,8 @@ public:
    TList *GetListOfPrimitives() const override { return fPrimitives; }
    TObject *FindObject(const char *name) const override;
    TObject *FindObject(const TObject *obj) const override;
+   // Takes a deleted object out of this pad and of its sub-pads.
+   void RecursiveRemove(TObject *obj) override;
    void RedrawAxis(Option_t *option = "") override;
    Bool_t IsEditable() const override { return fEditable; }
    void SetEditable(Bool_t mode = kTRUE) override;

@@ -13,11 +13,16 @@ TCanvasImp *MakeWindow(TCanvas *canvas, const char *title, Int_t x, Int_t y, UIn
    return new TGtkCanvas(canvas, title, x, y, w, h);
 }
 
-Bool_t DispatchGtkEvent(Bool_t pendingOnly)
+// Handles every pending GTK event; the system's loop calls it between its
+// waits on file handlers.
+Bool_t ProcessGtkEvents()
 {
-   if (pendingOnly && !gtk_events_pending()) return kFALSE;
-   gtk_main_iteration_do(TRUE);
-   return kTRUE;
+   Bool_t any = kFALSE;
+   while (gtk_events_pending()) {
+      gtk_main_iteration_do(FALSE);
+      any = kTRUE;
+   }
+   return any;
 }
 } // namespace
 
@@ -25,6 +30,6 @@ extern "C" bool RootliteGuiInit()
 {
    if (!gtk_init_check(nullptr, nullptr)) return false;
    TCanvas::SetImpFactory(MakeWindow);
-   gSystem->SetEventDispatcher(DispatchGtkEvent);
+   TSystem::SetGuiEventProcessor(ProcessGtkEvents);
    return true;
 }

@@ -15,6 +15,7 @@ public:
       kCenterLabels = BIT(14),
       kRotateTitle = BIT(15),
       kNoExponent = BIT(17),
+      kIsInteger = BIT(22),  // the variable on this axis takes whole values
       kMoreLogLabels = BIT(23)
    };
    // Set while a user range restricts the bins.

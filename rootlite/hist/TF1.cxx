@@ -1,5 +1,6 @@
 #include "TF1.h"
 
+#include "TDirectory.h"
 #include "TError.h"
 #include "TH1D.h"
 #include "TROOT.h"
@@ -212,6 +213,7 @@ void TF1::SetRange(Double_t xmin, Double_t xmax)
 TH1 *TF1::GetHistogram() const
 {
    if (fHistogram) return fHistogram.get();
+   TDirectory::TContext context(nullptr);
    auto h = std::make_unique<TH1D>("Func", GetTitle(), fNpx, fXmin, fXmax);
    for (Int_t i = 1; i <= fNpx; ++i) h->SetBinContent(i, Eval(h->GetBinCenter(i)));
    TAttLine::Copy(*h);

@@ -1,5 +1,6 @@
 #include "TGraph.h"
 
+#include "TDirectory.h"
 #include "TH1.h"
 #include "TH1F.h"
 #include "TList.h"
@@ -70,9 +71,12 @@ TGraph::TGraph(const TH1 *h) : TGraph()
 
 TGraph::TGraph(const TGraph &gr)
    : TNamed(gr), TAttLine(gr), TAttFill(gr), TAttMarker(gr), fNpoints(gr.fNpoints), fX(gr.fX), fY(gr.fY),
-     fFunctions(new TList), fHistogram(gr.fHistogram ? new TH1F(*gr.fHistogram) : nullptr), fMinimum(gr.fMinimum),
-     fMaximum(gr.fMaximum)
+     fFunctions(new TList), fMinimum(gr.fMinimum), fMaximum(gr.fMaximum)
 {
+   if (gr.fHistogram) {
+      TDirectory::TContext context(nullptr);
+      fHistogram.reset(new TH1F(*gr.fHistogram));
+   }
    for (TObjLink *lnk = gr.fFunctions->FirstLink(); lnk; lnk = lnk->Next())
       fFunctions->Add(lnk->GetObject()->Clone(), lnk->GetOption());
 }
@@ -284,7 +288,11 @@ TH1F *TGraph::GetHistogram() const
    const char *gname = GetName();
    if (!gname[0]) gname = "Graph";
    std::unique_ptr<TH1F> previous = std::move(fHistogram);
-   fHistogram = std::make_unique<TH1F>(gname, GetTitle(), npt, uxmin, uxmax);
+   {
+      // the frame belongs to the graph, not to a directory
+      TDirectory::TContext context(nullptr);
+      fHistogram = std::make_unique<TH1F>(gname, GetTitle(), npt, uxmin, uxmax);
+   }
    fHistogram->SetMinimum(minimum);
    fHistogram->SetBit(TH1::kNoStats);
    fHistogram->SetMaximum(maximum);

@@ -18,6 +18,8 @@ class TList;
 class TSpline;
 
 class TGraph : public TNamed, public TAttLine, public TAttFill, public TAttMarker {
+   friend class TBufferJSON; // writes the members in ROOT's JSON form
+
 public:
    enum EStatusBits {
       kClipFrame = BIT(10),  // clip the points to the frame when painted
@@ -72,6 +74,9 @@ public:
    virtual void SetMinimum(Double_t minimum = -1111);
    virtual void ComputeRange(Double_t &xmin, Double_t &ymin, Double_t &xmax, Double_t &ymax) const;
    TList *GetListOfFunctions() const { return fFunctions; }
+   // Whether the points may be moved with the mouse.
+   virtual void SetEditable(Bool_t editable = kTRUE) { SetBit(kNotEditable, !editable); }
+   virtual Bool_t GetEditable() const { return !TestBit(kNotEditable); }
 
    void SetTitle(const char *title = "") override;
    // An option with "a" clears the pad first; "" is "alp" on a pad

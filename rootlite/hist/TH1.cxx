@@ -1,5 +1,6 @@
 #include "TH1.h"
 
+#include "TDirectory.h"
 #include "TList.h"
 #include "TMath.h"
 #include "TROOT.h"
@@ -9,9 +10,32 @@
 #include <cmath>
 #include <string>
 
+namespace {
+Bool_t gAddDirectory = kTRUE;
+}
+
 TH1::TH1()
 {
    Build();
+}
+
+void TH1::AddDirectory(Bool_t add) { gAddDirectory = add; }
+
+Bool_t TH1::AddDirectoryStatus() { return gAddDirectory; }
+
+void TH1::AddToCurrentDirectory(Bool_t replace)
+{
+   if (!gAddDirectory || !gDirectory) return;
+   fDirectory = gDirectory;
+   fDirectory->Append(this, replace);
+}
+
+void TH1::SetDirectory(TDirectory *dir)
+{
+   if (fDirectory == dir) return;
+   if (fDirectory) fDirectory->Remove(this);
+   fDirectory = dir;
+   if (fDirectory) fDirectory->Append(this);
 }
 
 TH1::TH1(const char *name, const char *title, Int_t nbinsx, Double_t xlow, Double_t xup) : TNamed(name, title)
@@ -23,6 +47,7 @@ TH1::TH1(const char *name, const char *title, Int_t nbinsx, Double_t xlow, Doubl
    }
    fXaxis.Set(nbinsx, xlow, xup);
    fNcells = fXaxis.GetNbins() + 2;
+   AddToCurrentDirectory(kTRUE);
 }
 
 TH1::TH1(const char *name, const char *title, Int_t nbinsx, const Double_t *xbins) : TNamed(name, title)
@@ -35,25 +60,125 @@ TH1::TH1(const char *name, const char *title, Int_t nbinsx, const Double_t *xbin
    if (xbins) fXaxis.Set(nbinsx, xbins);
    else fXaxis.Set(nbinsx, 0, 1);
    fNcells = fXaxis.GetNbins() + 2;
+   AddToCurrentDirectory(kTRUE);
 }
 
 TH1::TH1(const TH1 &h)
    : TNamed(h), TAttLine(h), TAttFill(h), TAttMarker(h), fNcells(h.fNcells), fXaxis(h.fXaxis), fYaxis(h.fYaxis),
      fZaxis(h.fZaxis), fEntries(h.fEntries), fTsumw(h.fTsumw), fTsumw2(h.fTsumw2), fTsumwx(h.fTsumwx),
      fTsumwx2(h.fTsumwx2), fMaximum(h.fMaximum), fMinimum(h.fMinimum), fSumw2(h.fSumw2), fOption(h.fOption),
-     fFunctions(new TList)
+     fFunctions(new TList), fContour(h.fContour)
 {
    fXaxis.SetParent(this);
    fYaxis.SetParent(this);
    fZaxis.SetParent(this);
    for (TObjLink *lnk = h.fFunctions->FirstLink(); lnk; lnk = lnk->Next())
       fFunctions->Add(lnk->GetObject()->Clone(), lnk->GetOption());
+   // a copy is registered like a new histogram, under the name it has
+   // (a clone is renamed after), without replacing the original
+   AddToCurrentDirectory(kFALSE);
 }
 
 TH1::~TH1()
 {
+   if (fDirectory) fDirectory->Remove(this);
+   fDirectory = nullptr;
    fFunctions->Delete();
    delete fFunctions;
+}
+
+void TH1::SetContour(Int_t nlevels, const Double_t *levels)
+{
+   ResetBit(kUserContour);
+   if (nlevels <= 0) {
+      fContour.clear();
+      return;
+   }
+   fContour.assign(nlevels, 0.0);
+   if (levels) {
+      SetBit(kUserContour);
+      for (Int_t level = 0; level < nlevels; ++level) fContour[level] = levels[level];
+      return;
+   }
+   Double_t zmin = GetMinimum();
+   Double_t zmax = GetMaximum();
+   if (zmin == zmax && zmin != 0) {
+      zmax += 0.01 * TMath::Abs(zmax);
+      zmin -= 0.01 * TMath::Abs(zmin);
+   }
+   Double_t dz = (zmax - zmin) / Double_t(nlevels);
+   if (gPad && gPad->GetLogz()) {
+      if (zmax <= 0) return;
+      if (zmin <= 0) zmin = 0.001 * zmax;
+      zmin = std::log10(zmin);
+      zmax = std::log10(zmax);
+      dz = (zmax - zmin) / Double_t(nlevels);
+   }
+   for (Int_t level = 0; level < nlevels; ++level) fContour[level] = zmin + dz * Double_t(level);
+}
+
+void TH1::SetContourLevel(Int_t level, Double_t value)
+{
+   if (level < 0 || level >= Int_t(fContour.size())) return;
+   SetBit(kUserContour);
+   fContour[level] = value;
+}
+
+Int_t TH1::GetContour(Double_t *levels)
+{
+   Int_t nlevels = Int_t(fContour.size());
+   if (levels) {
+      if (nlevels == 0) {
+         nlevels = 20;
+         SetContour(nlevels);
+      } else if (!TestBit(kUserContour)) {
+         SetContour(nlevels);
+      }
+      for (Int_t level = 0; level < nlevels; ++level) levels[level] = fContour[level];
+   }
+   return nlevels;
+}
+
+Double_t TH1::GetContourLevel(Int_t level) const
+{
+   return (level >= 0 && level < Int_t(fContour.size())) ? fContour[level] : 0;
+}
+
+Double_t TH1::GetContourLevelPad(Int_t level) const
+{
+   if (level < 0 || level >= Int_t(fContour.size())) return 0;
+   Double_t zlevel = fContour[level];
+   // automatic levels of a log scale are already logarithms
+   if (gPad && gPad->GetLogz() && TestBit(kUserContour)) zlevel = zlevel > 0 ? std::log10(zlevel) : -9;
+   return zlevel;
+}
+
+void TH1::SetBins(Int_t nx, Double_t xmin, Double_t xmax)
+{
+   if (GetDimension() != 1) {
+      Error("SetBins", "Operation only valid for 1-d histograms");
+      return;
+   }
+   fXaxis.SetRange(0, 0);
+   fXaxis.Set(nx, xmin, xmax);
+   fNcells = nx + 2;
+   SetBinsLength(fNcells);
+   if (!fSumw2.empty()) fSumw2.assign(fNcells, 0.0);
+}
+
+void TH1::SetBins(Int_t nx, Double_t xmin, Double_t xmax, Int_t ny, Double_t ymin, Double_t ymax)
+{
+   if (GetDimension() != 2) {
+      Error("SetBins", "Operation only valid for 2-D histograms");
+      return;
+   }
+   fXaxis.SetRange(0, 0);
+   fYaxis.SetRange(0, 0);
+   fXaxis.Set(nx, xmin, xmax);
+   fYaxis.Set(ny, ymin, ymax);
+   fNcells = (nx + 2) * (ny + 2);
+   SetBinsLength(fNcells);
+   if (!fSumw2.empty()) fSumw2.assign(fNcells, 0.0);
 }
 
 void TH1::Build()
@@ -235,6 +360,8 @@ void TH1::Reset(Option_t *option)
    fTsumwx = 0;
    fTsumwx2 = 0;
    fEntries = 0;
+   fContour.clear();
+   ResetBit(kUserContour);
    if (opt == "ICES") return;
    // The statistics box survives; every other attached object goes.
    TObject *stats = fFunctions->FindObject("stats");

@@ -1,9 +1,12 @@
 // Base of the histograms: binning on up to three axes, bin contents held by
 // the concrete classes (TH1F in floats, TH1D in doubles), optional sums of
-// squared weights, statistics, value range and drawing attributes.
+// squared weights, statistics, value range, contour levels and drawing
+// attributes.
 //
-// Histograms are not registered in any directory: this framework has no
-// gDirectory and no files, so SetDirectory is accepted and ignored.
+// As in ROOT, a histogram made with a name (and every copy) is registered
+// in the current directory (gDirectory, gROOT at start-up) unless
+// TH1::AddDirectory(kFALSE); a new one replaces a registered histogram of
+// the same name there, and a deleted one takes itself out.
 #ifndef ROOT_TH1
 #define ROOT_TH1
 
@@ -21,6 +24,8 @@ class TDirectory;
 class TList;
 
 class TH1 : public TNamed, public TAttLine, public TAttFill, public TAttMarker {
+   friend class TBufferJSON; // writes the members in ROOT's JSON form
+
 public:
    enum EStatusBits {
       kNoStats = BIT(9),     // no statistics box when painted
@@ -124,9 +129,29 @@ public:
    virtual void SetStats(Bool_t stats = kTRUE);
    // "title;x title;y title;z title" also sets the axis titles.
    void SetTitle(const char *title) override;
-   virtual void SetDirectory(TDirectory *) {}
-   TDirectory *GetDirectory() const { return nullptr; }
+   // Moves the histogram to dir (null: no directory).
+   virtual void SetDirectory(TDirectory *dir);
+   TDirectory *GetDirectory() const { return fDirectory; }
+   // Whether histograms made from now on register in gDirectory.
+   static void AddDirectory(Bool_t add = kTRUE);
+   static Bool_t AddDirectoryStatus();
+   // Objects painted with the histogram (functions, boxes, the stats box);
+   // the histogram owns and deletes them.
    TList *GetListOfFunctions() const { return fFunctions; }
+
+   // Contour levels: nlevels of them, given, or equidistant between the
+   // minimum and the maximum (kUserContour tells which).
+   virtual void SetContour(Int_t nlevels, const Double_t *levels = nullptr);
+   virtual void SetContourLevel(Int_t level, Double_t value);
+   // The number of levels; with levels, also copies them (20 equidistant
+   // ones are made first when none are set).
+   virtual Int_t GetContour(Double_t *levels = nullptr);
+   virtual Double_t GetContourLevel(Int_t level) const;
+   virtual Double_t GetContourLevelPad(Int_t level) const;
+
+   // New binning; the contents are reset.
+   virtual void SetBins(Int_t nx, Double_t xmin, Double_t xmax);
+   virtual void SetBins(Int_t nx, Double_t xmin, Double_t xmax, Int_t ny, Double_t ymin, Double_t ymax);
 
    // Clears the pad unless option has "same" (dropped on an empty pad),
    // then appends the histogram to it.
@@ -141,6 +166,11 @@ protected:
    virtual void UpdateBinContent(Int_t bin, Double_t content) = 0;
    // Sets every cell to zero.
    virtual void ResetBinContents() = 0;
+   // Gives the contents n cells, all zero.
+   virtual void SetBinsLength(Int_t n) = 0;
+   // Registers in gDirectory (replacing a histogram of the same name when
+   // asked) if histograms are added to directories.
+   void AddToCurrentDirectory(Bool_t replace);
 
    Double_t GetBinErrorSqUnchecked(Int_t bin) const
    {
@@ -172,6 +202,8 @@ protected:
    std::vector<Double_t> fSumw2; // sums of squared weights, empty until needed
    TString fOption;
    TList *fFunctions = nullptr;  // owned: attached functions and boxes
+   std::vector<Double_t> fContour;
+   TDirectory *fDirectory = nullptr;
 
 private:
    void Build();

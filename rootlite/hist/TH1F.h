@@ -30,6 +30,7 @@ protected:
    Double_t RetrieveBinContent(Int_t bin) const override { return Double_t(fArray[bin]); }
    void UpdateBinContent(Int_t bin, Double_t content) override { fArray[bin] = Float_t(content); }
    void ResetBinContents() override { fArray.assign(fArray.size(), 0); }
+   void SetBinsLength(Int_t n) override { fArray.assign(std::size_t(n), 0); }
 
 private:
    std::vector<Float_t> fArray = std::vector<Float_t>(std::size_t(fNcells));

@@ -5,6 +5,8 @@
 #include "TH1.h"
 
 class TH2 : public TH1 {
+   friend class TBufferJSON; // writes the members in ROOT's JSON form
+
 public:
    TH2(const TH2 &h) = default;
    ~TH2() override = default;

@@ -1,5 +1,6 @@
 #include "THStack.h"
 
+#include "TDirectory.h"
 #include "TH1.h"
 #include "TH1F.h"
 #include "TList.h"
@@ -199,6 +200,8 @@ void THStack::BuildHistogram(Option_t *option) const
          xmax = std::max(xmax, axis->GetXmax());
       }
       const TAxis *xaxis = static_cast<TH1 *>(fHists->First())->GetXaxis();
+      // the frame is the stack's own, not registered anywhere
+      TDirectory::TContext context(nullptr);
       if (xaxis->IsVariableBinSize()) {
          std::vector<Double_t> edges(xaxis->GetNbins() + 1);
          xaxis->GetLowEdge(edges.data());

@@ -14,6 +14,8 @@ class TH1;
 class TList;
 
 class THStack : public TNamed {
+   friend class TBufferJSON; // writes the members in ROOT's JSON form
+
 public:
    THStack();
    THStack(const char *name, const char *title);

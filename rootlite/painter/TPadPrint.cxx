@@ -3,15 +3,12 @@
 // library because they need cairo; the scene library knows nothing of it.
 #include "TPad.h"
 
+#include "TBufferJSON.h"
 #include "TCanvas.h"
 #include "TError.h"
 #include "TPadPainter.h"
 #include "TROOT.h"
 
-#if __has_include("TBufferJSON.h")
-#include "TBufferJSON.h"
-#define ROOTLITE_HAS_JSON 1
-#endif
 
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
@@ -89,13 +86,10 @@ void TPad::Print(const char *filename, Option_t *option)
    const Double_t x0 = GetAbsXlowNDC() * GetWw();
    const Double_t y0 = (1 - GetAbsYlowNDC() - GetAbsHNDC()) * GetWh();
 
+   // ROOT saves a pad as JSON as an object file, and says so from SaveAs.
    if (opt == "json") {
-#ifdef ROOTLITE_HAS_JSON
-      if (TBufferJSON::ExportToFile(name.Data(), this) >= 0 && Exists(name.Data()))
-         Info("Print", "json file %s has been created", name.Data());
-#else
-      Error("Print", "cannot save %s: no JSON writer in this build", name.Data());
-#endif
+      if (TBufferJSON::ExportToFile(name.Data(), this) > 0 && Exists(name.Data()))
+         Info("SaveAs", "ROOT json file %s has been created", name.Data());
       return;
    }
 

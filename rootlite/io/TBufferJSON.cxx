@@ -1,0 +1,389 @@
+#include "TBufferJSON.h"
+
+#include "TList.h"
+#include "TNamed.h"
+#include "TObject.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+TBufferJSON::TBufferJSON(Int_t compact) : fCompact(compact < 0 ? 0 : compact) {}
+
+/// The object and everything it points to as ROOT's JSON text; `compact`
+/// as ROOT's: the units digit for the white space, the tens digit for the
+/// compression of arrays (see EJsonCompact).
+TString TBufferJSON::ToJSON(const TObject *obj, Int_t compact)
+{
+   TBufferJSON b(compact);
+   b.WriteObject(obj);
+   return TString(b.fOut.c_str());
+}
+
+/// Writes ToJSON(obj) to the file, as ROOT's TBufferJSON::ExportToFile.
+Int_t TBufferJSON::ExportToFile(const char *filename, const TObject *obj, Option_t *option)
+{
+   if (!obj || !filename || !*filename) return 0;
+   Int_t compact = 0;
+   if (option && *option >= '0' && *option <= '3') compact = TString(option).Atoi();
+   const TString json = ToJSON(obj, compact);
+   std::ofstream out(filename, std::ios::binary | std::ios::trunc);
+   if (!out) return 0;
+   out.write(json.Data(), json.Length());
+   out.close();
+   return out ? Int_t(json.Length()) : 0;
+}
+
+// ---------------------------------------------------------------- the text
+
+void TBufferJSON::Newline()
+{
+   const Int_t spaces = fCompact % 10;
+   if (spaces >= kNoNewLine) return;
+   fOut += '\n';
+   if (spaces == kNoCompact) fOut.append(std::size_t(2 * fLevel), ' ');
+}
+
+void TBufferJSON::Key(const char *name)
+{
+   if (!fFirst.back()) fOut += ',';
+   fFirst.back() = kFALSE;
+   Newline();
+   fOut += '"';
+   fOut += name;
+   fOut += (fCompact % 10 >= kNoSpaces) ? "\":" : "\" : ";
+}
+
+/// Opens an object; JSROOT numbers every object it meets in the order of
+/// the text, so each one counts, whether a TObject or a plain structure.
+void TBufferJSON::BeginObject(const char *typeName, const TObject *obj)
+{
+   fOut += '{';
+   ++fLevel;
+   fFirst.push_back(kTRUE);
+   if (obj) fRefs[obj] = fCount;
+   ++fCount;
+   if (typeName) {
+      Key("_typename");
+      WriteString(typeName);
+   }
+}
+
+void TBufferJSON::EndObject()
+{
+   --fLevel;
+   fFirst.pop_back();
+   Newline();
+   fOut += '}';
+}
+
+void TBufferJSON::BeginArray()
+{
+   fOut += '[';
+}
+
+void TBufferJSON::NextElement(Int_t index)
+{
+   if (index > 0) fOut += (fCompact % 10 >= kNoSpaces) ? "," : ", ";
+}
+
+void TBufferJSON::EndArray()
+{
+   fOut += ']';
+}
+
+void TBufferJSON::WriteString(const char *text)
+{
+   fOut += '"';
+   for (const char *p = text ? text : ""; *p; ++p) {
+      const unsigned char c = static_cast<unsigned char>(*p);
+      switch (c) {
+      case '"': fOut += "\\\""; break;
+      case '\\': fOut += "\\\\"; break;
+      case '\n': fOut += "\\n"; break;
+      case '\t': fOut += "\\t"; break;
+      case '\r': fOut += "\\r"; break;
+      case '\b': fOut += "\\b"; break;
+      case '\f': fOut += "\\f"; break;
+      default:
+         if (c < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof(code), "\\u%04x", c);
+            fOut += code;
+         } else {
+            fOut += char(c);
+         }
+      }
+   }
+   fOut += '"';
+}
+
+// Numbers are written in their shortest form that reads back to the same
+// value, so 0.005f stays 0.005 and 1 stays 1. JSON has no NaN or infinity:
+// those become null, which JSROOT reads as no value.
+void TBufferJSON::WriteDouble(Double_t value)
+{
+   if (!std::isfinite(value)) {
+      fOut += "null";
+      return;
+   }
+   char text[32];
+   const auto res = std::to_chars(text, text + sizeof(text), value);
+   fOut.append(text, res.ptr);
+}
+
+void TBufferJSON::WriteFloat(Float_t value)
+{
+   if (!std::isfinite(value)) {
+      fOut += "null";
+      return;
+   }
+   char text[32];
+   const auto res = std::to_chars(text, text + sizeof(text), value);
+   fOut.append(text, res.ptr);
+}
+
+// ---------------------------------------------------------------- members
+
+void TBufferJSON::Member(const char *name, Int_t value)
+{
+   Key(name);
+   fOut += std::to_string(value);
+}
+
+void TBufferJSON::Member(const char *name, UInt_t value)
+{
+   Key(name);
+   fOut += std::to_string(value);
+}
+
+void TBufferJSON::Member(const char *name, Short_t value)
+{
+   Member(name, Int_t(value));
+}
+
+void TBufferJSON::Member(const char *name, Double_t value)
+{
+   Key(name);
+   WriteDouble(value);
+}
+
+void TBufferJSON::Member(const char *name, Float_t value)
+{
+   Key(name);
+   WriteFloat(value);
+}
+
+void TBufferJSON::Member(const char *name, Bool_t value)
+{
+   Key(name);
+   fOut += value ? "true" : "false";
+}
+
+void TBufferJSON::Member(const char *name, const char *text)
+{
+   Key(name);
+   WriteString(text);
+}
+
+void TBufferJSON::MemberNull(const char *name)
+{
+   Key(name);
+   fOut += "null";
+}
+
+namespace {
+const char *ArrayTypeName(const Double_t *) { return "Float64"; }
+const char *ArrayTypeName(const Float_t *) { return "Float32"; }
+} // namespace
+
+/// ROOT's compressed array: {"$arr":type,"len":n} and then sections, each
+/// an optional start "p", the values "v" and, for one value repeated, its
+/// count "n"; zeros outside the sections are implied. Numbered keys ("p1",
+/// "v1", ...) keep the sections' keys apart.
+template <class Number>
+void TBufferJSON::CompressedArray(const Number *values, Int_t n, const char *typeName)
+{
+   const Bool_t sameRuns = fCompact / 10 >= 2;
+   const char *colon = (fCompact % 10 >= kNoSpaces) ? "\":" : "\" : ";
+   auto key = [&](const char *base, Int_t section) {
+      fOut += ',';
+      fOut += '"';
+      fOut += base;
+      if (section > 0) fOut += std::to_string(section);
+      fOut += colon;
+   };
+   fOut += "{\"$arr\"";
+   fOut += colon + 1;
+   WriteString(typeName);
+   fOut += ",\"len\"";
+   fOut += colon + 1;
+   fOut += std::to_string(n);
+
+   Int_t section = 0;
+   Int_t pos = 0;     // where the reader stands
+   Int_t i = 0;
+   // Runs of this many equal values are written as value and count.
+   const Int_t kMinRun = 5;
+   while (i < n) {
+      if (values[i] == 0) {
+         ++i;
+         continue;
+      }
+      Int_t run = 1;
+      while (i + run < n && values[i + run] == values[i]) ++run;
+      if (i != pos) {
+         key("p", section);
+         fOut += std::to_string(i);
+      }
+      if (sameRuns && run >= kMinRun) {
+         key("v", section);
+         WriteDouble(Double_t(values[i]));
+         key("n", section);
+         fOut += std::to_string(run);
+         i += run;
+      } else {
+         // Values up to the next long run of one value or two zeros in a row.
+         Int_t end = i;
+         while (end < n) {
+            if (values[end] == 0 && (end + 1 >= n || values[end + 1] == 0)) break;
+            Int_t same = 1;
+            while (end + same < n && values[end + same] == values[end]) ++same;
+            if (sameRuns && same >= kMinRun) break;
+            end += same;
+         }
+         key("v", section);
+         BeginArray();
+         for (Int_t k = i; k < end; ++k) {
+            NextElement(k - i);
+            WriteDouble(Double_t(values[k]));
+         }
+         EndArray();
+         i = end;
+      }
+      pos = i;
+      ++section;
+   }
+   fOut += '}';
+}
+
+void TBufferJSON::MemberArray(const char *name, const Double_t *values, Int_t n)
+{
+   Key(name);
+   if (fCompact / 10 >= 1 && n > 0) {
+      CompressedArray(values, n, ArrayTypeName(values));
+      return;
+   }
+   BeginArray();
+   for (Int_t i = 0; i < n; ++i) {
+      NextElement(i);
+      WriteDouble(values[i]);
+   }
+   EndArray();
+}
+
+void TBufferJSON::MemberArray(const char *name, const Float_t *values, Int_t n)
+{
+   Key(name);
+   if (fCompact / 10 >= 1 && n > 0) {
+      CompressedArray(values, n, ArrayTypeName(values));
+      return;
+   }
+   BeginArray();
+   for (Int_t i = 0; i < n; ++i) {
+      NextElement(i);
+      WriteFloat(values[i]);
+   }
+   EndArray();
+}
+
+void TBufferJSON::MemberStrings(const char *name, const std::vector<TString> &texts)
+{
+   Key(name);
+   BeginArray();
+   for (std::size_t i = 0; i < texts.size(); ++i) {
+      NextElement(Int_t(i));
+      WriteString(texts[i].Data());
+   }
+   EndArray();
+}
+
+void TBufferJSON::MemberObject(const char *name, const TObject &obj)
+{
+   Key(name);
+   BeginObject(obj.ClassName(), &obj);
+   FindStreamer(obj)(*this, obj);
+   EndObject();
+}
+
+void TBufferJSON::MemberPointer(const char *name, const TObject *obj)
+{
+   Key(name);
+   WriteObject(obj);
+}
+
+/// A structure that is no TObject (a TAttCanvas, a TFormula's parts):
+/// written in place, counted as JSROOT counts every object.
+void TBufferJSON::MemberStruct(const char *name, const char *typeName, const std::function<void()> &body)
+{
+   Key(name);
+   BeginObject(typeName, nullptr);
+   body();
+   EndObject();
+}
+
+/// An object behind a pointer: null, {"$ref":n} when it was written
+/// before, else the object itself.
+void TBufferJSON::WriteObject(const TObject *obj)
+{
+   if (!obj) {
+      fOut += "null";
+      return;
+   }
+   const auto ref = fRefs.find(obj);
+   if (ref != fRefs.end()) {
+      fOut += (fCompact % 10 >= kNoSpaces) ? "{\"$ref\":" : "{\"$ref\" : ";
+      fOut += std::to_string(ref->second);
+      fOut += '}';
+      return;
+   }
+   BeginObject(obj->ClassName(), obj);
+   FindStreamer(*obj)(*this, *obj);
+   EndObject();
+}
+
+/// The members of a TList as ROOT writes a collection: its name (the class
+/// name when it has none, as TCollection::GetName answers in ROOT), the
+/// objects and, beside them, the option each was added with.
+void TBufferJSON::WriteList(const TList &list, const TList *extra)
+{
+   Member("name", *list.GetName() ? list.GetName() : list.ClassName());
+   std::vector<const TObjLink *> links;
+   for (const TList *l : {&list, extra})
+      if (l)
+         for (const TObjLink *link = l->FirstLink(); link; link = link->Next())
+            if (IsWritten(link->GetObject())) links.push_back(link);
+   Key("arr");
+   BeginArray();
+   for (std::size_t i = 0; i < links.size(); ++i) {
+      NextElement(Int_t(i));
+      WriteObject(links[i]->GetObject());
+   }
+   EndArray();
+   Key("opt");
+   BeginArray();
+   for (std::size_t i = 0; i < links.size(); ++i) {
+      NextElement(Int_t(i));
+      WriteString(links[i]->GetOption());
+   }
+   EndArray();
+}
+
+/// Entries of a pad's list that ROOT does not have: the RedrawAxis request
+/// is ROOT's paint-time call kept in the list, not an object of the scene.
+Bool_t TBufferJSON::IsWritten(const TObject *obj)
+{
+   return obj && std::strcmp(obj->ClassName(), "TPadRedrawAxis") != 0;
+}

@@ -1,0 +1,483 @@
+// The members of each class as ROOT's streamer writes them: bases first,
+// then the class's own persistent members in declaration order, with the
+// class version whose layout is written named above each function. Members
+// that ROOT keeps and this framework has no use for are written with the
+// value ROOT gives them by default.
+#include "TBufferJSON.h"
+
+#include "TAttAxis.h"
+#include "TAttFill.h"
+#include "TAttLine.h"
+#include "TAttMarker.h"
+#include "TAttPad.h"
+#include "TAttText.h"
+#include "TAxis.h"
+#include "TCanvas.h"
+#include "TF1.h"
+#include "TGraph.h"
+#include "TH1D.h"
+#include "TH1F.h"
+#include "TH2D.h"
+#include "THStack.h"
+#include "TList.h"
+#include "TNamed.h"
+#include "TPad.h"
+
+#include <cstring>
+
+namespace {
+// ROOT's default for unset minimum and maximum.
+constexpr Double_t kUnset = -1111;
+} // namespace
+
+// TObject v1
+void TBufferJSON::StreamTObject(TBufferJSON &b, const TObject &obj)
+{
+   b.Member("fUniqueID", obj.GetUniqueID());
+   b.Member("fBits", UInt_t(obj.TestBits(~0u)));
+}
+
+// TNamed v1
+void TBufferJSON::StreamTNamed(TBufferJSON &b, const TNamed &obj)
+{
+   StreamTObject(b, obj);
+   b.Member("fName", obj.GetName());
+   b.Member("fTitle", obj.GetTitle());
+}
+
+void TBufferJSON::StreamTNamedOnly(TBufferJSON &b, const TObject &obj)
+{
+   StreamTNamed(b, static_cast<const TNamed &>(obj));
+}
+
+// TAttLine v2
+void TBufferJSON::StreamTAttLine(TBufferJSON &b, const TAttLine &att)
+{
+   b.Member("fLineColor", att.GetLineColor());
+   b.Member("fLineStyle", att.GetLineStyle());
+   b.Member("fLineWidth", att.GetLineWidth());
+}
+
+// TAttFill v2
+void TBufferJSON::StreamTAttFill(TBufferJSON &b, const TAttFill &att)
+{
+   b.Member("fFillColor", att.GetFillColor());
+   b.Member("fFillStyle", att.GetFillStyle());
+}
+
+// TAttMarker v3
+void TBufferJSON::StreamTAttMarker(TBufferJSON &b, const TAttMarker &att)
+{
+   b.Member("fMarkerColor", att.GetMarkerColor());
+   b.Member("fMarkerStyle", att.GetMarkerStyle());
+   b.Member("fMarkerSize", att.GetMarkerSize());
+}
+
+// TAttText v2
+void TBufferJSON::StreamTAttText(TBufferJSON &b, const TAttText &att)
+{
+   b.Member("fTextAngle", att.GetTextAngle());
+   b.Member("fTextSize", att.GetTextSize());
+   b.Member("fTextAlign", att.GetTextAlign());
+   b.Member("fTextColor", att.GetTextColor());
+   b.Member("fTextFont", att.GetTextFont());
+}
+
+// TAttAxis v4
+void TBufferJSON::StreamTAttAxis(TBufferJSON &b, const TAttAxis &att)
+{
+   b.Member("fNdivisions", att.GetNdivisions());
+   b.Member("fAxisColor", att.GetAxisColor());
+   b.Member("fLabelColor", att.GetLabelColor());
+   b.Member("fLabelFont", att.GetLabelFont());
+   b.Member("fLabelOffset", att.GetLabelOffset());
+   b.Member("fLabelSize", att.GetLabelSize());
+   b.Member("fTickLength", att.GetTickLength());
+   b.Member("fTitleOffset", att.GetTitleOffset());
+   b.Member("fTitleSize", att.GetTitleSize());
+   b.Member("fTitleColor", att.GetTitleColor());
+   b.Member("fTitleFont", att.GetTitleFont());
+}
+
+// TAttPad v4
+void TBufferJSON::StreamTAttPad(TBufferJSON &b, const TAttPad &att)
+{
+   b.Member("fLeftMargin", att.GetLeftMargin());
+   b.Member("fRightMargin", att.GetRightMargin());
+   b.Member("fBottomMargin", att.GetBottomMargin());
+   b.Member("fTopMargin", att.GetTopMargin());
+   b.Member("fXfile", Float_t(2));
+   b.Member("fYfile", Float_t(2));
+   b.Member("fAfile", Float_t(1));
+   b.Member("fXstat", Float_t(0.99f));
+   b.Member("fYstat", Float_t(0.99f));
+   b.Member("fAstat", Float_t(2));
+   b.Member("fFrameFillColor", att.GetFrameFillColor());
+   b.Member("fFrameLineColor", att.GetFrameLineColor());
+   b.Member("fFrameFillStyle", att.GetFrameFillStyle());
+   b.Member("fFrameLineStyle", att.GetFrameLineStyle());
+   b.Member("fFrameLineWidth", att.GetFrameLineWidth());
+   b.Member("fFrameBorderSize", att.GetFrameBorderSize());
+   b.Member("fFrameBorderMode", att.GetFrameBorderMode());
+}
+
+// TAxis v10
+void TBufferJSON::StreamTAxis(TBufferJSON &b, const TObject &obj)
+{
+   const auto &axis = static_cast<const TAxis &>(obj);
+   StreamTNamed(b, axis);
+   StreamTAttAxis(b, axis);
+   const Int_t nbins = axis.GetNbins();
+   b.Member("fNbins", nbins);
+   b.Member("fXmin", axis.GetXmin());
+   b.Member("fXmax", axis.GetXmax());
+   std::vector<Double_t> edges;
+   if (axis.IsVariableBinSize()) {
+      edges.resize(std::size_t(nbins) + 1);
+      axis.GetLowEdge(edges.data());
+      edges[std::size_t(nbins)] = axis.GetBinUpEdge(nbins);
+   }
+   b.MemberArray("fXbins", edges);
+   // Without a range ROOT keeps 0 in both.
+   const Bool_t ranged = axis.TestBit(TAxis::kAxisRange);
+   b.Member("fFirst", ranged ? axis.GetFirst() : 0);
+   b.Member("fLast", ranged ? axis.GetLast() : 0);
+   b.Member("fBits2", Int_t(0));
+   b.Member("fTimeDisplay", kFALSE);
+   b.Member("fTimeFormat", "");
+   b.MemberNull("fLabels");
+   b.MemberNull("fModLabs");
+}
+
+// TH1 v8
+void TBufferJSON::StreamTH1(TBufferJSON &b, const TH1 &h)
+{
+   StreamTNamed(b, h);
+   StreamTAttLine(b, h);
+   StreamTAttFill(b, h);
+   StreamTAttMarker(b, h);
+   b.Member("fNcells", h.fNcells);
+   b.MemberObject("fXaxis", h.fXaxis);
+   b.MemberObject("fYaxis", h.fYaxis);
+   b.MemberObject("fZaxis", h.fZaxis);
+   b.Member("fBarOffset", Short_t(0));
+   b.Member("fBarWidth", Short_t(1000));
+   b.Member("fEntries", h.fEntries);
+   b.Member("fTsumw", h.fTsumw);
+   b.Member("fTsumw2", h.fTsumw2);
+   b.Member("fTsumwx", h.fTsumwx);
+   b.Member("fTsumwx2", h.fTsumwx2);
+   b.Member("fMaximum", h.fMaximum);
+   b.Member("fMinimum", h.fMinimum);
+   b.Member("fNormFactor", Double_t(0));
+   b.MemberArray("fContour", static_cast<const Double_t *>(nullptr), 0);
+   b.MemberArray("fSumw2", h.fSumw2);
+   b.Member("fOption", h.fOption);
+   b.MemberPointer("fFunctions", h.fFunctions);
+   b.Member("fBufferSize", Int_t(0));
+   b.MemberArray("fBuffer", static_cast<const Double_t *>(nullptr), 0);
+   b.Member("fBinStatErrOpt", Int_t(0));
+   // EStatOverflows::kNeutral: the global setting decides.
+   b.Member("fStatOverflows", Int_t(2));
+}
+
+// TH2 v5
+void TBufferJSON::StreamTH2(TBufferJSON &b, const TH2 &h)
+{
+   StreamTH1(b, h);
+   b.Member("fScalefactor", Double_t(1));
+   b.Member("fTsumwy", h.fTsumwy);
+   b.Member("fTsumwy2", h.fTsumwy2);
+   b.Member("fTsumwxy", h.fTsumwxy);
+}
+
+// TH1F v3 (TH1 and TArrayF)
+void TBufferJSON::StreamTH1F(TBufferJSON &b, const TObject &obj)
+{
+   const auto &h = static_cast<const TH1F &>(obj);
+   StreamTH1(b, h);
+   b.MemberArray("fArray", h.GetArray(), h.GetNcells());
+}
+
+// TH1D v3 (TH1 and TArrayD)
+void TBufferJSON::StreamTH1D(TBufferJSON &b, const TObject &obj)
+{
+   const auto &h = static_cast<const TH1D &>(obj);
+   StreamTH1(b, h);
+   b.MemberArray("fArray", h.GetArray(), h.GetNcells());
+}
+
+// TH2D v4 (TH2 and TArrayD)
+void TBufferJSON::StreamTH2D(TBufferJSON &b, const TObject &obj)
+{
+   const auto &h = static_cast<const TH2D &>(obj);
+   StreamTH2(b, h);
+   b.MemberArray("fArray", h.GetArray(), h.GetNcells());
+}
+
+// THStack v2; the frame histogram is written as ROOT has it once painted.
+void TBufferJSON::StreamTHStack(TBufferJSON &b, const TObject &obj)
+{
+   const auto &stack = static_cast<const THStack &>(obj);
+   StreamTNamed(b, stack);
+   b.MemberPointer("fHists", stack.fHists);
+   b.MemberPointer("fHistogram", stack.fHistogram.get());
+   b.Member("fMaximum", stack.fMaximum);
+   b.Member("fMinimum", stack.fMinimum);
+}
+
+// TGraph v4
+void TBufferJSON::StreamTGraph(TBufferJSON &b, const TObject &obj)
+{
+   const auto &gr = static_cast<const TGraph &>(obj);
+   StreamTNamed(b, gr);
+   StreamTAttLine(b, gr);
+   StreamTAttFill(b, gr);
+   StreamTAttMarker(b, gr);
+   b.Member("fNpoints", gr.fNpoints);
+   b.MemberArray("fX", gr.fX.data(), gr.fNpoints);
+   b.MemberArray("fY", gr.fY.data(), gr.fNpoints);
+   b.MemberPointer("fFunctions", gr.fFunctions);
+   b.MemberPointer("fHistogram", gr.fHistogram.get());
+   b.Member("fMinimum", gr.fMinimum);
+   b.Member("fMaximum", gr.fMaximum);
+}
+
+// TF1 v12. fSave holds the function sampled at fNpx + 1 equidistant points
+// of its range followed by the range, so that a reader without the
+// function (JSROOT, for a compiled C++ function) draws it from the samples.
+// A formula goes into fFormula as a TFormula with its parameters, which
+// JSROOT evaluates itself; other functions carry theirs in fParams.
+void TBufferJSON::StreamTF1(TBufferJSON &b, const TObject &obj)
+{
+   const auto &f = static_cast<const TF1 &>(obj);
+   StreamTNamed(b, f);
+   StreamTAttLine(b, f);
+   StreamTAttFill(b, f);
+   StreamTAttMarker(b, f);
+   const Int_t npar = f.GetNpar();
+   const TString formula = f.GetExpFormula();
+   const Bool_t isFormula = formula.Length() > 0;
+   std::vector<Double_t> params;
+   std::vector<TString> names;
+   for (Int_t i = 0; i < npar; ++i) {
+      params.push_back(f.GetParameter(i));
+      names.emplace_back(f.GetParName(i));
+   }
+   b.Member("fXmin", f.GetXmin());
+   b.Member("fXmax", f.GetXmax());
+   b.Member("fNpar", npar);
+   b.Member("fNdim", f.GetNdim());
+   b.Member("fNpx", f.GetNpx());
+   // EFType: kFormula = 0, kPtrScalarFreeFcn = 1.
+   b.Member("fType", Int_t(isFormula ? 0 : 1));
+   b.Member("fNpfits", Int_t(0));
+   b.Member("fNDF", Int_t(0));
+   b.Member("fChisquare", Double_t(0));
+   b.Member("fMinimum", f.GetMinimumStored());
+   b.Member("fMaximum", f.GetMaximumStored());
+   const std::vector<Double_t> zeros(std::size_t(npar), 0.0);
+   b.MemberArray("fParErrors", zeros);
+   b.MemberArray("fParMin", zeros);
+   b.MemberArray("fParMax", zeros);
+   std::vector<Double_t> save;
+   const Int_t npx = f.GetNpx() > 0 ? f.GetNpx() : 100;
+   const Double_t dx = (f.GetXmax() - f.GetXmin()) / npx;
+   for (Int_t i = 0; i <= npx; ++i) save.push_back(f.Eval(f.GetXmin() + i * dx));
+   save.push_back(f.GetXmin());
+   save.push_back(f.GetXmax());
+   b.MemberArray("fSave", save);
+   b.MemberNull("fParent");
+   b.Member("fNormalized", kFALSE);
+   b.Member("fNormIntegral", Double_t(0));
+   if (isFormula) {
+      // TFormula v13: the parameters by name in fParams, their values in fClingParameters.
+      b.MemberStruct("fFormula", "TFormula", [&] {
+         b.Member("fUniqueID", UInt_t(0));
+         b.Member("fBits", UInt_t(0));
+         b.Member("fName", f.GetName());
+         b.Member("fTitle", formula);
+         b.MemberArray("fClingParameters", params);
+         b.Member("fAllParametersSetted", kTRUE);
+         b.Key("fParams");
+         b.BeginArray();
+         for (Int_t i = 0; i < npar; ++i) {
+            b.NextElement(i);
+            // A pair is no object for JSROOT's numbering: written without BeginObject.
+            const char *colon = (b.fCompact % 10 >= kNoSpaces) ? ":" : " : ";
+            b.fOut += "{\"$pair\"";
+            b.fOut += colon;
+            b.WriteString("pair<TString,int,TFormulaParamOrder>");
+            b.fOut += ",\"first\"";
+            b.fOut += colon;
+            b.WriteString(names[std::size_t(i)].Data());
+            b.fOut += ",\"second\"";
+            b.fOut += colon;
+            b.fOut += std::to_string(i);
+            b.fOut += '}';
+         }
+         b.EndArray();
+         b.Member("fFormula", formula);
+         b.Member("fNdim", f.GetNdim());
+         b.Member("fNumber", Int_t(0));
+         b.MemberArray("fLinearParts", static_cast<const Double_t *>(nullptr), 0);
+         b.Member("fVectorized", kFALSE);
+      });
+      b.MemberNull("fParams");
+   } else {
+      b.MemberNull("fFormula");
+      b.MemberStruct("fParams", "TF1Parameters", [&] {
+         b.MemberArray("fParameters", params);
+         b.MemberStrings("fParNames", names);
+      });
+   }
+   b.MemberNull("fComposition");
+}
+
+// TList v5: written as ROOT writes a collection.
+void TBufferJSON::StreamTList(TBufferJSON &b, const TObject &obj)
+{
+   b.WriteList(static_cast<const TList &>(obj));
+}
+
+// TPad v13: the pixel conversion factors are those of ROOT's ResizePad for
+// the canvas's current size.
+void TBufferJSON::StreamTPadMembers(TBufferJSON &b, const TPad &pad)
+{
+   StreamTObject(b, pad);
+   StreamTAttLine(b, pad);
+   StreamTAttFill(b, pad);
+   StreamTAttPad(b, pad);
+   const Double_t x1 = pad.GetX1(), x2 = pad.GetX2(), y1 = pad.GetY1(), y2 = pad.GetY2();
+   const Double_t ww = pad.GetWw(), wh = pad.GetWh();
+   const Double_t pxlow = pad.GetAbsXlowNDC() * ww;
+   const Double_t pylow = (1 - pad.GetAbsYlowNDC()) * wh;
+   const Double_t pxrange = pad.GetAbsWNDC() * ww;
+   const Double_t pyrange = -pad.GetAbsHNDC() * wh;
+   const Double_t rounding = 0.00005;
+   const Double_t dx = (x2 != x1) ? x2 - x1 : 1, dy = (y2 != y1) ? y2 - y1 : 1;
+   const Double_t xtopixel = pxrange / dx, ytopixel = pyrange / dy;
+   b.Member("fX1", x1);
+   b.Member("fY1", y1);
+   b.Member("fX2", x2);
+   b.Member("fY2", y2);
+   b.Member("fXtoAbsPixelk", rounding + pxlow - xtopixel * x1);
+   b.Member("fXtoPixelk", rounding - xtopixel * x1);
+   b.Member("fXtoPixel", xtopixel);
+   b.Member("fYtoAbsPixelk", rounding + pylow - ytopixel * y1);
+   b.Member("fYtoPixelk", rounding - pyrange - ytopixel * y1);
+   b.Member("fYtoPixel", ytopixel);
+   b.Member("fUtoAbsPixelk", rounding + pxlow);
+   b.Member("fUtoPixelk", rounding);
+   b.Member("fUtoPixel", pxrange);
+   b.Member("fVtoAbsPixelk", rounding + pylow);
+   b.Member("fVtoPixelk", -pyrange);
+   b.Member("fVtoPixel", pyrange);
+   b.Member("fAbsPixeltoXk", pxrange != 0 ? x1 - pxlow / xtopixel : x1);
+   b.Member("fPixeltoXk", x1);
+   b.Member("fPixeltoX", pxrange != 0 ? 1 / xtopixel : 0.0);
+   b.Member("fAbsPixeltoYk", pyrange != 0 ? y1 - pylow / ytopixel : y1);
+   b.Member("fPixeltoYk", pyrange != 0 ? y1 + pyrange / ytopixel : y1);
+   b.Member("fPixeltoY", pyrange != 0 ? 1 / ytopixel : 0.0);
+   b.Member("fXlowNDC", pad.GetXlowNDC());
+   b.Member("fYlowNDC", pad.GetYlowNDC());
+   b.Member("fXUpNDC", pad.GetXlowNDC() + pad.GetWNDC());
+   b.Member("fYUpNDC", pad.GetYlowNDC() + pad.GetHNDC());
+   b.Member("fWNDC", pad.GetWNDC());
+   b.Member("fHNDC", pad.GetHNDC());
+   b.Member("fAbsXlowNDC", pad.GetAbsXlowNDC());
+   b.Member("fAbsYlowNDC", pad.GetAbsYlowNDC());
+   b.Member("fAbsWNDC", pad.GetAbsWNDC());
+   b.Member("fAbsHNDC", pad.GetAbsHNDC());
+   b.Member("fUxmin", pad.GetUxmin());
+   b.Member("fUymin", pad.GetUymin());
+   b.Member("fUxmax", pad.GetUxmax());
+   b.Member("fUymax", pad.GetUymax());
+   b.Member("fTheta", Double_t(30));
+   b.Member("fPhi", Double_t(30));
+   b.Member("fAspectRatio", Double_t(0));
+   b.Member("fNumber", pad.GetNumber());
+   b.Member("fTickx", pad.GetTickx());
+   b.Member("fTicky", pad.GetTicky());
+   b.Member("fLogx", pad.GetLogx());
+   b.Member("fLogy", pad.GetLogy());
+   b.Member("fLogz", pad.GetLogz());
+   b.Member("fPadPaint", Int_t(0));
+   b.Member("fCrosshair", Int_t(0));
+   b.Member("fCrosshairPos", Int_t(0));
+   b.Member("fBorderSize", pad.GetBorderSize());
+   b.Member("fBorderMode", pad.GetBorderMode());
+   b.Member("fModified", pad.IsModified());
+   b.Member("fGridx", pad.GetGridx());
+   b.Member("fGridy", pad.GetGridy());
+   b.Member("fAbsCoord", kFALSE);
+   b.Member("fEditable", pad.IsEditable());
+   b.Member("fFixedAspectRatio", kFALSE);
+   b.MemberPointer("fPrimitives", pad.GetListOfPrimitives());
+   b.MemberNull("fExecs");
+   b.Member("fName", pad.GetName());
+   b.Member("fTitle", pad.GetTitle());
+   b.Member("fNumPaletteColor", Int_t(0));
+   b.Member("fNextPaletteColor", Int_t(0));
+}
+
+void TBufferJSON::StreamTPad(TBufferJSON &b, const TObject &obj)
+{
+   StreamTPadMembers(b, static_cast<const TPad &>(obj));
+}
+
+// TCanvas v8, as TCanvas::Streamer writes it for JSON.
+void TBufferJSON::StreamTCanvas(TBufferJSON &b, const TObject &obj)
+{
+   const auto &canvas = static_cast<const TCanvas &>(obj);
+   StreamTPadMembers(b, canvas);
+   const UInt_t cw = canvas.GetWw(), ch = canvas.GetWh();
+   b.Member("fDISPLAY", "$DISPLAY");
+   b.Member("fDoubleBuffer", Int_t(0));
+   b.Member("fRetained", kTRUE);
+   b.Member("fXsizeUser", Float_t(0));
+   b.Member("fYsizeUser", Float_t(0));
+   // ROOT's canvas is 20 cm wide on paper, as high as its aspect says.
+   b.Member("fXsizeReal", Float_t(20));
+   b.Member("fYsizeReal", Float_t(cw > 0 ? 20.0 * ch / cw : 20.0));
+   b.Member("fWindowTopX", Int_t(0));
+   b.Member("fWindowTopY", Int_t(0));
+   b.Member("fWindowWidth", canvas.GetWindowWidth());
+   b.Member("fWindowHeight", canvas.GetWindowHeight());
+   b.Member("fCw", cw);
+   b.Member("fCh", ch);
+   b.MemberStruct("fCatt", "TAttCanvas", [&] {
+      b.Member("fXBetween", Float_t(2));
+      b.Member("fYBetween", Float_t(2));
+      b.Member("fTitleFromTop", Float_t(1.2f));
+      b.Member("fXdate", Float_t(0.2f));
+      b.Member("fYdate", Float_t(0.3f));
+      b.Member("fAdate", Float_t(1));
+   });
+   b.Member("kMoveOpaque", kTRUE);
+   b.Member("kResizeOpaque", kTRUE);
+   b.Member("fHighLightColor", Short_t(2));
+   b.Member("fBatch", kTRUE);
+   b.Member("kShowEventStatus", kFALSE);
+   b.Member("kAutoExec", kTRUE);
+   b.Member("kMenuBar", kTRUE);
+}
+
+/// The streamer of the object's class; a class without one is written with
+/// the members of its TNamed or TObject part, under its own type name.
+TBufferJSON::Streamer_t TBufferJSON::FindStreamer(const TObject &obj)
+{
+   static const struct {
+      const char *fClass;
+      Streamer_t fStreamer;
+   } kStreamers[] = {
+      {"TObject", &StreamTObject}, {"TNamed", &StreamTNamedOnly}, {"TList", &StreamTList},
+      {"TAxis", &StreamTAxis},     {"TH1F", &StreamTH1F},         {"TH1D", &StreamTH1D},
+      {"TH2D", &StreamTH2D},       {"THStack", &StreamTHStack},   {"TGraph", &StreamTGraph},
+      {"TF1", &StreamTF1},         {"TPad", &StreamTPad},         {"TCanvas", &StreamTCanvas},
+   };
+   for (const auto &entry : kStreamers)
+      if (std::strcmp(entry.fClass, obj.ClassName()) == 0) return entry.fStreamer;
+   if (dynamic_cast<const TNamed *>(&obj)) return &StreamTNamedOnly;
+   return &StreamTObject;
+}

@@ -1,0 +1,248 @@
+#include "JsonKeys.h"
+#include "ScratchDir.h"
+
+#include "TBufferJSON.h"
+#include "TCanvas.h"
+#include "TF1.h"
+#include "TGraph.h"
+#include "TH1D.h"
+#include "TH1F.h"
+#include "TH2D.h"
+#include "THStack.h"
+#include "TList.h"
+#include "TROOT.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+using Keys = std::vector<std::string>;
+
+Keys Concat(std::initializer_list<Keys> parts)
+{
+   Keys all;
+   for (const Keys &p : parts) all.insert(all.end(), p.begin(), p.end());
+   return all;
+}
+
+const Keys kNamed = {"_typename", "fUniqueID", "fBits", "fName", "fTitle"};
+const Keys kLineFillMarker = {"fLineColor",   "fLineStyle",   "fLineWidth", "fFillColor",
+                              "fFillStyle",   "fMarkerColor", "fMarkerStyle", "fMarkerSize"};
+const Keys kTH1 = {"fNcells",     "fXaxis",   "fYaxis",     "fZaxis",      "fBarOffset", "fBarWidth",
+                   "fEntries",    "fTsumw",   "fTsumw2",    "fTsumwx",     "fTsumwx2",   "fMaximum",
+                   "fMinimum",    "fNormFactor", "fContour", "fSumw2",     "fOption",    "fFunctions",
+                   "fBufferSize", "fBuffer",  "fBinStatErrOpt", "fStatOverflows"};
+
+std::string Json(const TObject &obj, Int_t compact = 3)
+{
+   return TBufferJSON::ToJSON(&obj, compact).Data();
+}
+
+struct LayoutCase {
+   const char *fName;
+   std::function<std::unique_ptr<TObject>()> fMake;
+   Keys fKeys;
+};
+
+void PrintTo(const LayoutCase &c, std::ostream *os)
+{
+   *os << c.fName;
+}
+
+class Layout : public testing::TestWithParam<LayoutCase> {};
+
+// Member names and their order are what JSROOT reads: a member written
+// under another name or out of ROOT's streamer order is a fault.
+TEST_P(Layout, MembersInStreamerOrder)
+{
+   const std::unique_ptr<TObject> obj = GetParam().fMake();
+   EXPECT_EQ(JsonKeys::TopKeys(Json(*obj)), GetParam().fKeys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+   TBufferJSON, Layout,
+   testing::Values(
+      LayoutCase{"TH1F", [] { return std::make_unique<TH1F>("h", "t", 4, 0, 4); },
+                 Concat({kNamed, kLineFillMarker, kTH1, {"fArray"}})},
+      LayoutCase{"TH1D", [] { return std::make_unique<TH1D>("h", "t", 4, 0, 4); },
+                 Concat({kNamed, kLineFillMarker, kTH1, {"fArray"}})},
+      LayoutCase{"TH2D", [] { return std::make_unique<TH2D>("h", "t", 2, 0, 2, 3, 0, 3); },
+                 Concat({kNamed, kLineFillMarker, kTH1,
+                         {"fScalefactor", "fTsumwy", "fTsumwy2", "fTsumwxy", "fArray"}})},
+      LayoutCase{"TAxis", [] { return std::make_unique<TAxis>(4, 0., 4.); },
+                 Concat({kNamed,
+                         {"fNdivisions", "fAxisColor", "fLabelColor", "fLabelFont", "fLabelOffset", "fLabelSize",
+                          "fTickLength", "fTitleOffset", "fTitleSize", "fTitleColor", "fTitleFont", "fNbins",
+                          "fXmin", "fXmax", "fXbins", "fFirst", "fLast", "fBits2", "fTimeDisplay", "fTimeFormat",
+                          "fLabels", "fModLabs"}})},
+      LayoutCase{"THStack", [] { return std::make_unique<THStack>("s", "t"); },
+                 Concat({kNamed, {"fHists", "fHistogram", "fMaximum", "fMinimum"}})},
+      LayoutCase{"TGraph", [] { return std::make_unique<TGraph>(3); },
+                 Concat({kNamed, kLineFillMarker,
+                         {"fNpoints", "fX", "fY", "fFunctions", "fHistogram", "fMinimum", "fMaximum"}})},
+      LayoutCase{"TF1", [] { return std::make_unique<TF1>("f", "[DoseTumeur]", 0, 10); },
+                 Concat({kNamed, kLineFillMarker,
+                         {"fXmin", "fXmax", "fNpar", "fNdim", "fNpx", "fType", "fNpfits", "fNDF", "fChisquare",
+                          "fMinimum", "fMaximum", "fParErrors", "fParMin", "fParMax", "fSave", "fParent",
+                          "fNormalized", "fNormIntegral", "fFormula", "fParams", "fComposition"}})},
+      LayoutCase{"TList", [] { return std::make_unique<TList>(); }, Keys{"_typename", "name", "arr", "opt"}}),
+   [](const testing::TestParamInfo<LayoutCase> &info) { return std::string(info.param.fName); });
+
+TEST(TBufferJSON, CanvasIsAPadFollowedByTheCanvasMembers)
+{
+   gROOT->SetBatch(kTRUE);
+   TCanvas canvas("json_layout", "Layout", 700, 500);
+   const Keys keys = JsonKeys::TopKeys(Json(canvas));
+   const Keys head = {"_typename", "fUniqueID", "fBits", "fLineColor", "fLineStyle", "fLineWidth",
+                      "fFillColor", "fFillStyle", "fLeftMargin"};
+   ASSERT_GT(keys.size(), head.size());
+   EXPECT_EQ(Keys(keys.begin(), keys.begin() + long(head.size())), head);
+   const Keys tail = {"fPrimitives", "fExecs", "fName", "fTitle", "fNumPaletteColor", "fNextPaletteColor",
+                      "fDISPLAY", "fDoubleBuffer", "fRetained", "fXsizeUser", "fYsizeUser", "fXsizeReal",
+                      "fYsizeReal", "fWindowTopX", "fWindowTopY", "fWindowWidth", "fWindowHeight", "fCw", "fCh",
+                      "fCatt", "kMoveOpaque", "kResizeOpaque", "fHighLightColor", "fBatch", "kShowEventStatus",
+                      "kAutoExec", "kMenuBar"};
+   ASSERT_GT(keys.size(), tail.size());
+   EXPECT_EQ(Keys(keys.end() - long(tail.size()), keys.end()), tail);
+   const std::string json = Json(canvas);
+   EXPECT_EQ(JsonKeys::Value(json, "fCw"), std::to_string(canvas.GetWw()));
+   EXPECT_EQ(JsonKeys::Value(json, "fCh"), std::to_string(canvas.GetWh()));
+   EXPECT_EQ(JsonKeys::Value(json, "fName"), "\"json_layout\"");
+}
+
+TEST(TBufferJSON, ListKeepsEachOptionBesideItsObject)
+{
+   TList list;
+   TH1F a("a", "", 1, 0, 1), b("b", "", 1, 0, 1);
+   list.Add(&a, "l,hist");
+   list.Add(&b);
+   const std::string json = Json(list);
+   EXPECT_EQ(JsonKeys::Value(json, "name"), "\"TList\"");
+   EXPECT_EQ(JsonKeys::Value(json, "opt"), "[\"l,hist\",\"\"]");
+   list.Clear("nodelete");
+}
+
+// An object met again is written as a reference to the number JSROOT gives
+// the first one: objects are numbered in the order their '{' opens,
+// embedded ones (the axes) included.
+TEST(TBufferJSON, RepeatedObjectIsAReference)
+{
+   TList list;
+   TH1F h("h", "", 1, 0, 1);
+   list.Add(&h, "hist");
+   list.Add(&h, "same");
+   list.Add(&list);
+   const std::string json = Json(list);
+   // 0 the list, 1 the histogram, 2-4 its axes, 5 its list of functions.
+   EXPECT_NE(json.find("\"arr\":[{\"_typename\":\"TH1F\""), std::string::npos) << json;
+   EXPECT_NE(json.find("},{\"$ref\":1},{\"$ref\":0}],\"opt\":[\"hist\",\"same\",\"\"]"), std::string::npos) << json;
+   list.Clear("nodelete");
+}
+
+TEST(TBufferJSON, TextsAreEscaped)
+{
+   TH1F h("h", "a \"quoted\" \\ path\nline\ttab\x01", 1, 0, 1);
+   EXPECT_EQ(JsonKeys::Value(Json(h), "fTitle"), "\"a \\\"quoted\\\" \\\\ path\\nline\\ttab\\u0001\"");
+}
+
+TEST(TBufferJSON, NumbersInTheirShortestExactForm)
+{
+   TH1D h("h", "", 3, 0, 3);
+   h.SetBinContent(1, 0.1);
+   h.SetBinContent(2, std::nan(""));
+   h.SetBinContent(3, -1e-300);
+   h.SetMaximum(-1111);
+   const std::string json = Json(h);
+   EXPECT_EQ(JsonKeys::Value(json, "fArray"), "[0,0.1,null,-1e-300,0]");
+   EXPECT_EQ(JsonKeys::Value(json, "fMaximum"), "-1111");
+   // Floats keep their own shortest form, not the double's 0.004999999888241291.
+   EXPECT_EQ(JsonKeys::Value(JsonKeys::Value(json, "fXaxis"), "fLabelOffset"), "0.005");
+}
+
+struct CompressCase {
+   std::vector<Float_t> fValues;
+   Int_t fCompact;
+   std::string fArray;
+};
+
+void PrintTo(const CompressCase &c, std::ostream *os)
+{
+   *os << c.fArray;
+}
+
+class Compression : public testing::TestWithParam<CompressCase> {};
+
+// ROOT's compressed arrays: zeros outside sections are implied, "p" is
+// where a section starts, "n" how often one value repeats.
+TEST_P(Compression, ArraysAsRootCompressesThem)
+{
+   const CompressCase &c = GetParam();
+   TH1F h("h", "", Int_t(c.fValues.size()) - 2, 0, 1);
+   for (std::size_t i = 0; i < c.fValues.size(); ++i) h.SetBinContent(Int_t(i), c.fValues[i]);
+   EXPECT_EQ(JsonKeys::Value(Json(h, c.fCompact), "fArray"), c.fArray);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+   TBufferJSON, Compression,
+   testing::Values(
+      CompressCase{{0, 0, 0, 0}, 3, "[0,0,0,0]"}, CompressCase{{0, 0, 0, 0}, 23, "{\"$arr\":\"Float32\",\"len\":4}"},
+      CompressCase{{0, 1.5f, 2, 0}, 13, "{\"$arr\":\"Float32\",\"len\":4,\"p\":1,\"v\":[1.5,2]}"},
+      CompressCase{{0, 0, 3, 3, 3, 3, 3, 3, 1, 2, 0, 0}, 23,
+                   "{\"$arr\":\"Float32\",\"len\":12,\"p\":2,\"v\":3,\"n\":6,\"v1\":[1,2]}"},
+      CompressCase{{0, 0, 3, 3, 3, 3, 3, 3, 1, 2, 0, 0}, 13,
+                   "{\"$arr\":\"Float32\",\"len\":12,\"p\":2,\"v\":[3,3,3,3,3,3,1,2]}"},
+      CompressCase{{1, 0, 0, 0, 2, 0}, 23, "{\"$arr\":\"Float32\",\"len\":6,\"v\":[1],\"p1\":4,\"v1\":[2]}"}));
+
+TEST(TBufferJSON, FunctionCarriesItsSamplesAndRange)
+{
+   TF1 f("Tum01", "[DoseTumeur]", 100, 180);
+   f.SetParameter(0, 2.5);
+   f.SetNpx(4);
+   const std::string json = Json(f);
+   EXPECT_EQ(JsonKeys::Value(json, "fSave"), "[2.5,2.5,2.5,2.5,2.5,100,180]");
+   const std::string formula = JsonKeys::Value(json, "fFormula");
+   EXPECT_EQ(JsonKeys::Value(formula, "fFormula"), "\"[DoseTumeur]\"");
+   EXPECT_EQ(JsonKeys::Value(formula, "fClingParameters"), "[2.5]");
+   EXPECT_NE(formula.find("\"first\":\"DoseTumeur\",\"second\":0"), std::string::npos) << formula;
+}
+
+TEST(TBufferJSON, ExportToFileWritesTheTextAndCountsIt)
+{
+   ScratchDir dir;
+   TH1F h("h", "t", 2, 0, 2);
+   const std::string file = dir.File("h.json");
+   const Int_t n = TBufferJSON::ExportToFile(file.c_str(), &h);
+   ASSERT_GT(n, 0);
+   std::ifstream in(file);
+   std::stringstream text;
+   text << in.rdbuf();
+   EXPECT_EQ(text.str(), TBufferJSON::ToJSON(&h).Data());
+   EXPECT_EQ(std::filesystem::file_size(file), std::uintmax_t(n));
+   EXPECT_EQ(text.str().rfind("{\n  \"_typename\" : \"TH1F\",\n  \"fUniqueID\" : 0,", 0), 0u);
+
+   EXPECT_GT(TBufferJSON::ExportToFile(dir.File("compact.json").c_str(), &h, "3"), 0);
+   std::ifstream compact(dir.File("compact.json"));
+   std::string first;
+   std::getline(compact, first);
+   EXPECT_EQ(first.rfind("{\"_typename\":\"TH1F\",", 0), 0u);
+}
+
+TEST(TBufferJSON, ExportToFileFailsWithoutAFileOrObject)
+{
+   ScratchDir dir;
+   TH1F h("h", "t", 2, 0, 2);
+   EXPECT_EQ(TBufferJSON::ExportToFile(dir.File("no/such/dir/h.json").c_str(), &h), 0);
+   EXPECT_FALSE(std::filesystem::exists(dir.File("no/such/dir/h.json")));
+   EXPECT_EQ(TBufferJSON::ExportToFile(dir.File("null.json").c_str(), nullptr), 0);
+   EXPECT_FALSE(std::filesystem::exists(dir.File("null.json")));
+   EXPECT_EQ(TBufferJSON::ExportToFile("", &h), 0);
+}
+
+} // namespace
