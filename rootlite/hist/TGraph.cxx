@@ -7,6 +7,7 @@
 #include "TROOT.h"
 #include "TString.h"
 #include "Buttons.h"
+#include "TVirtualGraphPainter.h"
 #include "TVirtualPad.h"
 
 #include <algorithm>
@@ -478,4 +479,9 @@ void TGraph::ExecuteEvent(Int_t event, Int_t px, Int_t py)
    default:
       break;
    }
+}
+
+void TGraph::Paint(Option_t *option)
+{
+   if (TVirtualGraphPainter *painter = TVirtualGraphPainter::GetPainter()) painter->PaintHelper(this, option);
 }

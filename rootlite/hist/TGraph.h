@@ -82,6 +82,8 @@ public:
    // An option with "a" clears the pad first; "" is "alp" on a pad
    // without a frame.
    void Draw(Option_t *option = "") override;
+   // Paints through the graph painter.
+   void Paint(Option_t *option = "") override;
 
    // Mouse editing in a window, as ROOT's graph painter does it: the graph
    // is picked within 10 pixels of a point (|dx| + |dy|) or near a segment,
