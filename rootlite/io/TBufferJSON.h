@@ -121,6 +121,8 @@ private:
    static void StreamTH1F(TBufferJSON &b, const TObject &obj);
    static void StreamTH1D(TBufferJSON &b, const TObject &obj);
    static void StreamTH2D(TBufferJSON &b, const TObject &obj);
+   static void StreamTH2F(TBufferJSON &b, const TObject &obj);
+   static void StreamTGraph2D(TBufferJSON &b, const TObject &obj);
    static void StreamTHStack(TBufferJSON &b, const TObject &obj);
    static void StreamTGraph(TBufferJSON &b, const TObject &obj);
    static void StreamTF1(TBufferJSON &b, const TObject &obj);

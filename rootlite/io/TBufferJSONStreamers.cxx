@@ -18,9 +18,11 @@
 #include "TF1.h"
 #include "TFrame.h"
 #include "TGraph.h"
+#include "TGraph2D.h"
 #include "TH1D.h"
 #include "TH1F.h"
 #include "TH2D.h"
+#include "TH2F.h"
 #include "THStack.h"
 #include "TLatex.h"
 #include "TLine.h"
@@ -194,7 +196,7 @@ void TBufferJSON::StreamTH1(TBufferJSON &b, const TH1 &h)
    b.Member("fMaximum", h.fMaximum);
    b.Member("fMinimum", h.fMinimum);
    b.Member("fNormFactor", Double_t(0));
-   b.MemberArray("fContour", static_cast<const Double_t *>(nullptr), 0);
+   b.MemberArray("fContour", h.fContour);
    b.MemberArray("fSumw2", h.fSumw2);
    b.Member("fOption", h.fOption);
    b.MemberPointer("fFunctions", h.fFunctions);
@@ -239,6 +241,14 @@ void TBufferJSON::StreamTH2D(TBufferJSON &b, const TObject &obj)
    b.MemberArray("fArray", h.GetArray(), h.GetNcells());
 }
 
+// TH2F v3 (TH2 and TArrayF)
+void TBufferJSON::StreamTH2F(TBufferJSON &b, const TObject &obj)
+{
+   const auto &h = static_cast<const TH2F &>(obj);
+   StreamTH2(b, h);
+   b.MemberArray("fArray", h.GetArray(), h.GetNcells());
+}
+
 // THStack v2; the frame histogram is written as ROOT has it once painted.
 void TBufferJSON::StreamTHStack(TBufferJSON &b, const TObject &obj)
 {
@@ -265,6 +275,30 @@ void TBufferJSON::StreamTGraph(TBufferJSON &b, const TObject &obj)
    b.MemberPointer("fHistogram", gr.fHistogram.get());
    b.Member("fMinimum", gr.fMinimum);
    b.Member("fMaximum", gr.fMaximum);
+}
+
+// TGraph2D v1; the interpolating histogram is transient, as in ROOT.
+void TBufferJSON::StreamTGraph2D(TBufferJSON &b, const TObject &obj)
+{
+   const auto &gr = static_cast<const TGraph2D &>(obj);
+   StreamTNamed(b, gr);
+   StreamTAttLine(b, gr);
+   StreamTAttFill(b, gr);
+   StreamTAttMarker(b, gr);
+   const Int_t n = gr.GetN();
+   b.Member("fNpoints", n);
+   b.Member("fNpx", gr.GetNpx());
+   b.Member("fNpy", gr.GetNpy());
+   b.Member("fMaxIter", Int_t(100000));
+   b.MemberArray("fX", gr.GetX(), n);
+   b.MemberArray("fY", gr.GetY(), n);
+   b.MemberArray("fZ", gr.GetZ(), n);
+   b.Member("fMinimum", gr.GetMinimum());
+   b.Member("fMaximum", gr.GetMaximum());
+   b.Member("fMargin", Double_t(0));
+   b.Member("fZout", Double_t(0));
+   b.MemberPointer("fFunctions", gr.GetListOfFunctions());
+   b.Member("fUserHisto", kFALSE);
 }
 
 // TF1 v12. fSave holds the function sampled at fNpx + 1 equidistant points
@@ -612,13 +646,29 @@ TBufferJSON::Streamer_t TBufferJSON::FindStreamer(const TObject &obj)
       const char *fClass;
       Streamer_t fStreamer;
    } kStreamers[] = {
-      {"TObject", &StreamTObject}, {"TNamed", &StreamTNamedOnly}, {"TList", &StreamTList},
-      {"TAxis", &StreamTAxis},     {"TH1F", &StreamTH1F},         {"TH1D", &StreamTH1D},
-      {"TH2D", &StreamTH2D},       {"THStack", &StreamTHStack},   {"TGraph", &StreamTGraph},
-      {"TF1", &StreamTF1},         {"TPad", &StreamTPad},         {"TCanvas", &StreamTCanvas},
-      {"TColor", &StreamTColor},   {"TBox", &StreamTBox},         {"TWbox", &StreamTWbox},
-      {"TFrame", &StreamTWbox},    {"TLine", &StreamTLine},       {"TText", &StreamTText},
-      {"TLatex", &StreamTLatex},   {"TPave", &StreamTPave},       {"TPaveText", &StreamTPaveText},
+      {"TObject", &StreamTObject},
+      {"TNamed", &StreamTNamedOnly},
+      {"TList", &StreamTList},
+      {"TAxis", &StreamTAxis},
+      {"TH1F", &StreamTH1F},
+      {"TH1D", &StreamTH1D},
+      {"TH2D", &StreamTH2D},
+      {"TH2F", &StreamTH2F},
+      {"THStack", &StreamTHStack},
+      {"TGraph", &StreamTGraph},
+      {"TGraph2D", &StreamTGraph2D},
+      {"TF1", &StreamTF1},
+      {"TPad", &StreamTPad},
+      {"TCanvas", &StreamTCanvas},
+      {"TColor", &StreamTColor},
+      {"TBox", &StreamTBox},
+      {"TWbox", &StreamTWbox},
+      {"TFrame", &StreamTWbox},
+      {"TLine", &StreamTLine},
+      {"TText", &StreamTText},
+      {"TLatex", &StreamTLatex},
+      {"TPave", &StreamTPave},
+      {"TPaveText", &StreamTPaveText},
    };
    for (const auto &entry : kStreamers)
       if (std::strcmp(entry.fClass, obj.ClassName()) == 0) return entry.fStreamer;

@@ -8,9 +8,11 @@
 #include "TF1.h"
 #include "TFrame.h"
 #include "TGraph.h"
+#include "TGraph2D.h"
 #include "TH1D.h"
 #include "TH1F.h"
 #include "TH2D.h"
+#include "TH2F.h"
 #include "THStack.h"
 #include "TLatex.h"
 #include "TLine.h"
@@ -90,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
       LayoutCase{"TH2D", [] { return std::make_unique<TH2D>("h", "t", 2, 0, 2, 3, 0, 3); },
                  Concat({kNamed, kLineFillMarker, kTH1,
                          {"fScalefactor", "fTsumwy", "fTsumwy2", "fTsumwxy", "fArray"}})},
+      LayoutCase{"TH2F", [] { return std::make_unique<TH2F>("h", "t", 2, 0, 2, 3, 0, 3); },
+                 Concat({kNamed, kLineFillMarker, kTH1,
+                         {"fScalefactor", "fTsumwy", "fTsumwy2", "fTsumwxy", "fArray"}})},
+      LayoutCase{"TGraph2D", [] { return std::make_unique<TGraph2D>(3); },
+                 Concat({kNamed, kLineFillMarker,
+                         {"fNpoints", "fNpx", "fNpy", "fMaxIter", "fX", "fY", "fZ", "fMinimum", "fMaximum", "fMargin",
+                          "fZout", "fFunctions", "fUserHisto"}})},
       LayoutCase{"TAxis", [] { return std::make_unique<TAxis>(4, 0., 4.); },
                  Concat({kNamed,
                          {"fNdivisions", "fAxisColor", "fLabelColor", "fLabelFont", "fLabelOffset", "fLabelSize",
