@@ -5,6 +5,7 @@
 #include "TMath.h"
 #include "TROOT.h"
 #include "TStyle.h"
+#include "TVirtualHistPainter.h"
 #include "TVirtualPad.h"
 
 #include <cmath>
@@ -85,6 +86,7 @@ TH1::~TH1()
    fDirectory = nullptr;
    fFunctions->Delete();
    delete fFunctions;
+   delete fPainter;
 }
 
 void TH1::SetContour(Int_t nlevels, const Double_t *levels)
@@ -393,6 +395,23 @@ Int_t TH1::GetBin(Int_t binx, Int_t, Int_t) const
    return binx;
 }
 
+void TH1::GetBinXYZ(Int_t binglobal, Int_t &binx, Int_t &biny, Int_t &binz) const
+{
+   const Int_t nx = fXaxis.GetNbins() + 2;
+   const Int_t ny = fYaxis.GetNbins() + 2;
+   binx = biny = binz = 0;
+   if (GetDimension() == 1) {
+      binx = binglobal % nx;
+   } else if (GetDimension() == 2) {
+      binx = binglobal % nx;
+      biny = ((binglobal - binx) / nx) % ny;
+   } else {
+      binx = binglobal % nx;
+      biny = ((binglobal - binx) / nx) % ny;
+      binz = ((binglobal - binx) / nx - biny) / ny;
+   }
+}
+
 Double_t TH1::GetBinContent(Int_t bin) const
 {
    if (fNcells == 0) return 0;
@@ -662,4 +681,15 @@ void TH1::Draw(Option_t *option)
       opt2.Remove(index, 4);
    }
    AppendPad(opt2.Data());
+}
+
+TVirtualHistPainter *TH1::GetPainter(Option_t *)
+{
+   if (!fPainter) fPainter = TVirtualHistPainter::HistPainter(this);
+   return fPainter;
+}
+
+void TH1::Paint(Option_t *option)
+{
+   if (TVirtualHistPainter *painter = GetPainter(option)) painter->Paint(option && *option ? option : fOption.Data());
 }

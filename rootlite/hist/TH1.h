@@ -22,6 +22,7 @@
 
 class TDirectory;
 class TList;
+class TVirtualHistPainter;
 
 class TH1 : public TNamed, public TAttLine, public TAttFill, public TAttMarker {
    friend class TBufferJSON; // writes the members in ROOT's JSON form
@@ -67,6 +68,8 @@ public:
 
    // Global bin numbers: bin 0 is the underflow, nbins+1 the overflow.
    virtual Int_t GetBin(Int_t binx, Int_t biny = 0, Int_t binz = 0) const;
+   // The bin numbers on each axis of a global bin.
+   virtual void GetBinXYZ(Int_t binglobal, Int_t &binx, Int_t &biny, Int_t &binz) const;
    virtual Double_t GetBinContent(Int_t bin) const;
    virtual Double_t GetBinContent(Int_t binx, Int_t biny) const { return GetBinContent(GetBin(binx, biny)); }
    virtual void SetBinContent(Int_t bin, Double_t content);
@@ -156,6 +159,9 @@ public:
    // Clears the pad unless option has "same" (dropped on an empty pad),
    // then appends the histogram to it.
    void Draw(Option_t *option = "") override;
+   // Paints through the histogram painter (option "" takes GetOption()).
+   void Paint(Option_t *option = "") override;
+   virtual TVirtualHistPainter *GetPainter(Option_t *option = "");
 
 protected:
    TH1();
@@ -204,6 +210,7 @@ protected:
    TList *fFunctions = nullptr;  // owned: attached functions and boxes
    std::vector<Double_t> fContour;
    TDirectory *fDirectory = nullptr;
+   TVirtualHistPainter *fPainter = nullptr; // owned, made at the first paint
 
 private:
    void Build();

@@ -105,7 +105,13 @@ TEST(CasechartHeaders, OtherArgumentsGiveTheUsage)
       CommandRun run = Casechart(args);
       EXPECT_EQ(run.fStatus, 2) << args;
       EXPECT_EQ(run.fOut, "") << args;
-      EXPECT_EQ(run.fErr, "Usage: casechart --headers RESULT_DIR\n") << args;
+      EXPECT_EQ(run.fErr, "Usage: casechart DIR [Col|BW|Enhanced [-b] [--save FILE]]\n"
+                          "       casechart --worm ID [-b] [--save]\n"
+                          "       casechart --worms FIRST LAST [-b] [--save]\n"
+                          "       casechart --cells-tree FILE [-b] [--save OUT]\n"
+                          "       casechart --damage-tree FILE [-b] [--save OUT]\n"
+                          "       casechart --headers RESULT_DIR\n")
+         << args;
    }
 }
 
@@ -119,12 +125,14 @@ TEST(CasechartHeaders, ShippedWormListsAllFiveCategories)
              "Proton 50 10 12 h\n"
              "Fichier d'irradiation : examples/Worm_DB/Worm_0001/DoseEBR-IRRAD_P.txt\n"
              "Results with ID CHOIX_PROTOCOLE\n  1 HANDLE\n\n"
-             "Results with ID CONTOURAGE\n  0 HANDLE\n  84 HANDLE\n\n"
+             "Results with ID CONTOURAGE\n  0 HANDLE\n  21 HANDLE\n  42 HANDLE\n  63 HANDLE\n  84 HANDLE\n\n"
              "Results with ID CT_IMAGE\n"
-             "  0 HANDLE\n  16.75 HANDLE\n  33.5 HANDLE\n  50.5 HANDLE\n  67.25 HANDLE\n  84 HANDLE\n\n"
+             "  0 HANDLE\n  7 HANDLE\n  14 HANDLE\n  21 HANDLE\n  28 HANDLE\n  35 HANDLE\n  42 HANDLE\n"
+             "  49 HANDLE\n  56 HANDLE\n  63 HANDLE\n  70 HANDLE\n  77 HANDLE\n  84 HANDLE\n\n"
              "Results with ID EXAMEN_SANTE\n"
-             "  0 HANDLE\n  6.5 HANDLE\n  13 HANDLE\n  19.5 HANDLE\n  25.75 HANDLE\n  32.25 HANDLE\n"
-             "  38.75 HANDLE\n  45.25 HANDLE\n  51.75 HANDLE\n  58.25 HANDLE\n  64.5 HANDLE\n  71 HANDLE\n"
-             "  77.5 HANDLE\n  84 HANDLE\n\n"
+             "  0 HANDLE\n  2.75 HANDLE\n  5.5 HANDLE\n  8.25 HANDLE\n  10.75 HANDLE\n  13.5 HANDLE\n  16.25 HANDLE\n  19 HANDLE\n"
+             "  21.75 HANDLE\n  24.5 HANDLE\n  27 HANDLE\n  29.75 HANDLE\n  32.5 HANDLE\n  35.25 HANDLE\n  38 HANDLE\n  40.75 HANDLE\n"
+             "  43.25 HANDLE\n  46 HANDLE\n  48.75 HANDLE\n  51.5 HANDLE\n  54.25 HANDLE\n  57 HANDLE\n  59.5 HANDLE\n  62.25 HANDLE\n"
+             "  65 HANDLE\n  67.75 HANDLE\n  70.5 HANDLE\n  73.25 HANDLE\n  75.75 HANDLE\n  78.5 HANDLE\n  81.25 HANDLE\n  84 HANDLE\n\n"
              "Results with ID PLANIFICATION_TRAITEMENT\n  2 HANDLE\n\n");
 }
