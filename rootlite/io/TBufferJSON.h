@@ -38,6 +38,7 @@ class TBox;
 class TWbox;
 class TText;
 class TPave;
+class TPaveText;
 
 class TBufferJSON {
 public:
@@ -141,7 +142,11 @@ private:
    static void StreamTLatex(TBufferJSON &b, const TObject &obj);
    static void StreamTPaveMembers(TBufferJSON &b, const TPave &pave);
    static void StreamTPave(TBufferJSON &b, const TObject &obj);
+   static void StreamTPaveTextMembers(TBufferJSON &b, const TPaveText &pave);
    static void StreamTPaveText(TBufferJSON &b, const TObject &obj);
+   static void StreamTPaveStats(TBufferJSON &b, const TObject &obj);
+   static void StreamTGaxis(TBufferJSON &b, const TObject &obj);
+   static void StreamTPaletteAxis(TBufferJSON &b, const TObject &obj);
 
    std::string fOut;
    Int_t fCompact = 0;

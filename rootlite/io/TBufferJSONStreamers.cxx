@@ -17,6 +17,7 @@
 #include "TColor.h"
 #include "TF1.h"
 #include "TFrame.h"
+#include "TGaxis.h"
 #include "TGraph.h"
 #include "TGraph2D.h"
 #include "TH1D.h"
@@ -29,7 +30,9 @@
 #include "TList.h"
 #include "TNamed.h"
 #include "TPad.h"
+#include "TPaletteAxis.h"
 #include "TPave.h"
+#include "TPaveStats.h"
 #include "TPaveText.h"
 #include "TText.h"
 #include "TWbox.h"
@@ -627,15 +630,69 @@ void TBufferJSON::StreamTPave(TBufferJSON &b, const TObject &obj)
 }
 
 // TPaveText v2
-void TBufferJSON::StreamTPaveText(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTPaveTextMembers(TBufferJSON &b, const TPaveText &pave)
 {
-   const auto &pave = static_cast<const TPaveText &>(obj);
    StreamTPaveMembers(b, pave);
    StreamTAttText(b, pave);
    b.Member("fLabel", pave.fLabel);
    b.Member("fLongest", pave.fLongest);
    b.Member("fMargin", pave.fMargin);
    b.MemberPointer("fLines", pave.fLines);
+}
+
+void TBufferJSON::StreamTPaveText(TBufferJSON &b, const TObject &obj)
+{
+   StreamTPaveTextMembers(b, static_cast<const TPaveText &>(obj));
+}
+
+// TPaveStats v5; the parent histogram is transient.
+void TBufferJSON::StreamTPaveStats(TBufferJSON &b, const TObject &obj)
+{
+   const auto &stats = static_cast<const TPaveStats &>(obj);
+   StreamTPaveTextMembers(b, stats);
+   b.Member("fOptFit", stats.GetOptFit());
+   b.Member("fOptStat", stats.GetOptStat());
+   b.Member("fFitFormat", "5.4g");
+   b.Member("fStatFormat", stats.GetStatFormat());
+}
+
+// TGaxis v6: a TLine, the text attributes, then the axis's own members.
+void TBufferJSON::StreamTGaxis(TBufferJSON &b, const TObject &obj)
+{
+   const auto &axis = static_cast<const TGaxis &>(obj);
+   StreamTObject(b, axis);
+   StreamTAttLine(b, axis);
+   b.Member("fX1", axis.fX1);
+   b.Member("fY1", axis.fY1);
+   b.Member("fX2", axis.fX2);
+   b.Member("fY2", axis.fY2);
+   StreamTAttText(b, axis);
+   b.Member("fWmin", axis.fWmin);
+   b.Member("fWmax", axis.fWmax);
+   b.Member("fGridLength", Float_t(axis.fGridLength));
+   b.Member("fTickSize", axis.fTickSize);
+   b.Member("fLabelOffset", axis.fLabelOffset);
+   b.Member("fLabelSize", axis.fLabelSize);
+   b.Member("fTitleOffset", axis.fTitleOffset);
+   b.Member("fTitleSize", axis.fTitleSize);
+   b.Member("fNdiv", axis.fNdiv);
+   b.Member("fLabelColor", axis.fLabelColor);
+   b.Member("fLabelFont", axis.fLabelFont);
+   b.Member("fNModLabs", Int_t(0));
+   b.Member("fChopt", axis.fChopt);
+   b.Member("fName", "");
+   b.Member("fTitle", axis.fTitle);
+   b.Member("fTimeFormat", "");
+   b.Member("fFunctionName", "");
+   b.MemberNull("fModLabs");
+}
+
+// TPaletteAxis v4: the pave and its axis; the histogram is transient.
+void TBufferJSON::StreamTPaletteAxis(TBufferJSON &b, const TObject &obj)
+{
+   const auto &palette = static_cast<const TPaletteAxis &>(obj);
+   StreamTPaveMembers(b, palette);
+   b.MemberObject("fAxis", palette.fAxis);
 }
 
 /// The streamer of the object's class; a class without one is written with
@@ -669,6 +726,9 @@ TBufferJSON::Streamer_t TBufferJSON::FindStreamer(const TObject &obj)
       {"TLatex", &StreamTLatex},
       {"TPave", &StreamTPave},
       {"TPaveText", &StreamTPaveText},
+      {"TPaveStats", &StreamTPaveStats},
+      {"TGaxis", &StreamTGaxis},
+      {"TPaletteAxis", &StreamTPaletteAxis},
    };
    for (const auto &entry : kStreamers)
       if (std::strcmp(entry.fClass, obj.ClassName()) == 0) return entry.fStreamer;

@@ -237,7 +237,7 @@ protected:
       for (int i = 1; i <= 10; ++i)
          for (int j = 1; j <= 5; ++j) fImage->SetBinContent(i, j, i * j);
       fImage->SetStats(0);
-      fImage->Draw("col");
+      fImage->Draw("colz");
       auto *box = new TBox(2, 1, 4, 2);
       box->SetBit(TObject::kCanDelete);
       box->SetFillColor(fFirstColor + 10);
@@ -285,7 +285,10 @@ TEST_F(ReportCanvas, JsrootDrawsTheReportWithOurColours)
    if (!HaveNode()) GTEST_SKIP() << "node is not installed: JSROOT cannot be run";
    ScratchDir dir;
    const std::string json = dir.File("crf.json");
+   // Painted first, as a window or a picture would have it: the palette
+   // axis the painter made is then one of the histogram's functions.
    testing::internal::CaptureStderr();
+   fCanvas->SaveAs(dir.File("crf.png").c_str());
    fCanvas->SaveAs(json.c_str());
    testing::internal::GetCapturedStderr();
    const DrawResult r = DrawWithJsroot(dir, json);
@@ -293,11 +296,12 @@ TEST_F(ReportCanvas, JsrootDrawsTheReportWithOurColours)
    EXPECT_EQ(Objects(r), std::vector<std::string>({
                             "pad crf",
                             "  pad crf_1",
-                            "    (TFramePainter)",
-                            "    TH2D \"hCT\" option \"col\"",
-                            "    TPaveText \"title\" option \"\"",
+                            "    TFrame \"\" option \"\"",
+                            "    TH2D \"hCT\" option \"colz\"",
+                            "    TPaletteAxis \"palette\" option \"\"",
                             "    TBox \"\" option \"\"",
                             "    TLine \"\" option \"\"",
+                            "    TPaveText \"title\" option \"\"",
                             "  pad crf_2",
                             "    TPaveText \"\" option \"br\"",
                             "    TLatex \"\" option \"\"",

@@ -7,6 +7,7 @@
 #include "TColor.h"
 #include "TF1.h"
 #include "TFrame.h"
+#include "TGaxis.h"
 #include "TGraph.h"
 #include "TGraph2D.h"
 #include "TH1D.h"
@@ -17,6 +18,8 @@
 #include "TLatex.h"
 #include "TLine.h"
 #include "TList.h"
+#include "TPaletteAxis.h"
+#include "TPaveStats.h"
 #include "TPaveText.h"
 #include "TROOT.h"
 #include "TText.h"
@@ -127,6 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
                  Concat({kObject, kLine, kFill, kCorners, kPave})},
       LayoutCase{"TPaveText", [] { return std::make_unique<TPaveText>(0, 0, 1, 1); },
                  Concat({kObject, kLine, kFill, kCorners, kPave, kText, {"fLabel", "fLongest", "fMargin", "fLines"}})},
+      LayoutCase{"TPaveStats", [] { return std::make_unique<TPaveStats>(0, 0, 1, 1, "brNDC"); },
+                 Concat({kObject, kLine, kFill, kCorners, kPave, kText,
+                         {"fLabel", "fLongest", "fMargin", "fLines", "fOptFit", "fOptStat", "fFitFormat",
+                          "fStatFormat"}})},
+      LayoutCase{"TGaxis", [] { return std::make_unique<TGaxis>(0, 0, 1, 0, 0, 10); },
+                 Concat({kObject, kLine, kCorners, kText,
+                         {"fWmin", "fWmax", "fGridLength", "fTickSize", "fLabelOffset", "fLabelSize", "fTitleOffset",
+                          "fTitleSize", "fNdiv", "fLabelColor", "fLabelFont", "fNModLabs", "fChopt", "fName",
+                          "fTitle", "fTimeFormat", "fFunctionName", "fModLabs"}})},
+      LayoutCase{"TPaletteAxis", [] { return std::make_unique<TPaletteAxis>(0.9, 0.1, 0.95, 0.9, nullptr); },
+                 Concat({kObject, kLine, kFill, kCorners, kPave, {"fAxis"}})},
       // The colour table keeps its colours: not deleted here.
       LayoutCase{"TColor", [] { return std::shared_ptr<TObject>(TColor::GetColorByIndex(2), [](TObject *) {}); },
                  Concat({kNamed,
