@@ -514,8 +514,9 @@ void THistPainter::PaintTitle()
    pave->SetBorderSize(gStyle->GetTitleBorderSize());
    pave->AddText(text.Data());
    pave->SetBit(kCanDelete);
+   // appended to the pad, which paints it in its turn (painting it here as
+   // well would paint its text twice in this paint)
    gPad->GetListOfPrimitives()->Add(pave);
-   pave->Paint();
 }
 
 ////////////////////////////////////////////////////////////////////////////////

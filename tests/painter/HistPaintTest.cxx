@@ -1,6 +1,7 @@
 #include "PaintFixture.h"
 
 #include "TColor.h"
+#include "TGraph.h"
 #include "TH1F.h"
 #include "TH2D.h"
 #include "THStack.h"
@@ -393,6 +394,44 @@ TEST_F(HistPaint, RedrawAxisPaintsTicksOverWhatCameBefore)
    }
    EXPECT_GT(ticksAfter, 20u);
    fCanvas->GetListOfPrimitives()->Remove(&h);
+}
+
+} // namespace
+
+namespace {
+
+// Degenerate input paints something sensible, never a non-finite
+// coordinate.
+TEST_F(HistPaint, DegenerateInputGivesFiniteCoordinates)
+{
+   const Double_t nan = std::nan("");
+   TH1F empty("empty", "", 10, 0, 10);
+   TH1F withNan("withNan", "", 3, 0, 3);
+   withNan.SetBinContent(1, 1);
+   withNan.SetBinContent(2, nan);
+   TH1F oneBin("oneBin", "", 1, 5, 5.5);
+   oneBin.SetBinContent(1, -3);
+   TGraph noPoints;
+   const Double_t x1[1] = {4}, y1[1] = {4};
+   TGraph onePoint(1, x1, y1);
+   TH2D flat("flat", "", 3, 0, 3, 3, 0, 3);
+   flat.SetBinContent(2, 2, 7);
+   flat.SetBinContent(1, 1, 7);
+   struct Case {
+      TObject *obj;
+      const char *option;
+   };
+   const Case cases[] = {{&empty, ""},        {&withNan, "l,hist"}, {&oneBin, ""},
+                         {&noPoints, "apl"},  {&onePoint, "apl"},   {&flat, "colz"}};
+   for (const Case &c : cases) {
+      fCanvas->Clear();
+      c.obj->Draw(c.option);
+      Paint();
+      for (const Primitive &p : fPainter.fPrims)
+         for (std::size_t i = 0; i < p.fPx.size(); ++i)
+            ASSERT_TRUE(std::isfinite(p.fPx[i]) && std::isfinite(p.fPy[i])) << c.obj->GetName() << " " << p.fKind;
+      fCanvas->GetListOfPrimitives()->Remove(c.obj);
+   }
 }
 
 } // namespace

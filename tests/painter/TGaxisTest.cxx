@@ -88,6 +88,7 @@ TEST_F(AxisPaint, LabelTextsForRanges)
       TString expected = c.exponent ? c.exponent : "";
       expected.ReplaceAll("#times10^{", "\u00d710");
       expected.ReplaceAll("}", "");
+      expected.ReplaceAll("-", "\u2212");
       EXPECT_EQ(exponent, expected) << c.wmax;
    }
 }
