@@ -10,8 +10,8 @@ packages=(
   googletest libgtest-dev
   libbenchmark-dev
   hyperfine time
-  pkg-config libcairo2-dev libpango1.0-dev fonts-texgyre fonts-liberation
-  poppler-utils
+  pkg-config libcairo2-dev libpango1.0-dev libpng-dev fonts-texgyre fonts-liberation
+  poppler-utils libxml2-utils
 )
 
 # node and npm run JSROOT, which reads and draws our JSON canvases in the

@@ -43,6 +43,32 @@ public:
    void SetOptStat(Int_t stat = 1) { fOptStat = stat; }
    void SetOptTitle(Int_t tit = 1) { fOptTitle = tit; }
 
+   // Axes, contours, statistics and title boxes as the painters use them
+   Int_t GetAxisMaxDigits() const { return fAxisMaxDigits; }
+   void SetAxisMaxDigits(Int_t maxd = 5) { fAxisMaxDigits = maxd; }
+   Int_t GetNumberContours() const { return fNumberContours; }
+   void SetNumberContours(Int_t number = 20) { fNumberContours = number; }
+   Float_t GetStatX() const { return fStatX; }
+   Float_t GetStatY() const { return fStatY; }
+   Float_t GetStatW() const { return fStatW; }
+   Float_t GetStatH() const { return fStatH; }
+   Style_t GetStatFont() const { return fStatFont; }
+   Float_t GetStatFontSize() const { return fStatFontSize; }
+   Color_t GetStatColor() const { return fStatColor; }
+   Width_t GetStatBorderSize() const { return fStatBorderSize; }
+   const char *GetStatFormat() const { return "6.4g"; }
+   Float_t GetTitleX() const { return fTitleX; }
+   Float_t GetTitleY() const { return fTitleY; }
+   Float_t GetTitleW() const { return fTitleW; }
+   Float_t GetTitleH() const { return fTitleH; }
+   Int_t GetTitleAlign() const { return fTitleAlign; }
+   Style_t GetTitleFont(Option_t * = "t") const { return fTitleFont; }
+   Float_t GetTitleFontSize() const { return fTitleFontSize; }
+   Color_t GetTitleFillColor() const { return fTitleFillColor; }
+   Style_t GetTitleStyle() const { return fTitleStyle; }
+   Width_t GetTitleBorderSize() const { return fTitleBorderSize; }
+   Color_t GetTitleTextColor() const { return fTitleTextColor; }
+
    // Canvases and pads
    Color_t GetCanvasColor() const { return fCanvasColor; }
    Color_t GetPadColor() const { return fPadColor; }
@@ -81,6 +107,27 @@ private:
    Width_t fFuncWidth = 2;
    Int_t fOptStat = 1111;
    Int_t fOptTitle = 1;
+   Int_t fAxisMaxDigits = 5;
+   Int_t fNumberContours = 20;
+   Float_t fStatX = 0.98f;
+   Float_t fStatY = 0.935f;
+   Float_t fStatW = 0.20f;
+   Float_t fStatH = 0.16f;
+   Style_t fStatFont = 42;
+   Float_t fStatFontSize = 0;
+   Color_t fStatColor = 0;
+   Width_t fStatBorderSize = 1;
+   Float_t fTitleX = 0.5f;
+   Float_t fTitleY = 0.995f;
+   Float_t fTitleW = 0;
+   Float_t fTitleH = 0;
+   Int_t fTitleAlign = 23;
+   Style_t fTitleFont = 42;
+   Float_t fTitleFontSize = 0.05f;
+   Color_t fTitleFillColor = 0;
+   Style_t fTitleStyle = 0;
+   Width_t fTitleBorderSize = 0;
+   Color_t fTitleTextColor = 1;
    Color_t fCanvasColor = 0;
    Color_t fPadColor = 0;
    Color_t fFrameFillColor = 0;

@@ -10,6 +10,7 @@
 #include "TQObject.h"
 
 class TCanvas;
+class TFrame;
 class TList;
 class TVirtualPadPainter;
 
@@ -95,6 +96,11 @@ public:
 
    // The painter of the paint in progress (null outside a paint).
    virtual TVirtualPadPainter *GetPainter() = 0;
+   // The pad's frame (made on first use) and its painting over a range in
+   // pad coordinates, which also puts it at the head of the primitives.
+   virtual TFrame *GetFrame() = 0;
+   virtual void PaintPadFrame(Double_t xmin, Double_t ymin, Double_t xmax, Double_t ymax) = 0;
+   virtual void PaintModified() = 0;
 
    // Scales, grid, ticks and border.
    virtual Int_t GetLogx() const = 0;

@@ -70,13 +70,13 @@ public:
    // where they stand in the list. PaintModified repaints only the pads
    // marked modified (sub-pads are always visited).
    void Paint(Option_t *option = "") override;
-   virtual void PaintModified();
+   void PaintModified() override;
    virtual void PaintBorder(Color_t color, Bool_t tops);
    // The frame of the pad, made on first use with the pad's frame
    // attributes; PaintPadFrame places it over the given range, puts it at
    // the head of the primitives and paints it.
-   virtual TFrame *GetFrame();
-   virtual void PaintPadFrame(Double_t xmin, Double_t ymin, Double_t xmax, Double_t ymax);
+   TFrame *GetFrame() override;
+   void PaintPadFrame(Double_t xmin, Double_t ymin, Double_t xmax, Double_t ymax) override;
 
    // Files: the format from the extension (.pdf .png .svg .eps .ps .json),
    // ROOT's messages on standard error.

@@ -7,6 +7,7 @@
 
 #include "TObject.h"
 #include "TString.h"
+#include "TVirtualPad.h"
 
 class TPadRedrawAxis : public TObject {
 public:
@@ -14,10 +15,19 @@ public:
 
    // The option given to RedrawAxis ("f" also asks for the frame's box).
    Option_t *GetOption() const override { return fOption.Data(); }
+
+   // The histogram painter registers what meeting the request paints.
+   using Painter_t = void (*)(TVirtualPad *pad, Option_t *option);
+   static void SetPainter(Painter_t painter) { fgPainter = painter; }
+   void Paint(Option_t *) override
+   {
+      if (fgPainter) fgPainter(gPad, fOption.Data());
+   }
    TObject *Clone(const char *newname = "") const override { return new TPadRedrawAxis(*this); }
 
 private:
    TString fOption;
+   static inline Painter_t fgPainter = nullptr;
 
    ClassDefOverride(TPadRedrawAxis, 0)
 };

@@ -9,6 +9,8 @@
 #include "TString.h"
 
 class TPave : public TBox {
+   friend class TBufferJSON; // writes the members in ROOT's JSON form
+
 public:
    TPave();
    TPave(Double_t x1, Double_t y1, Double_t x2, Double_t y2, Int_t bordersize = 4, Option_t *option = "br");

@@ -12,6 +12,8 @@ class TList;
 class TText;
 
 class TPaveText : public TPave, public TAttText {
+   friend class TBufferJSON; // writes the members in ROOT's JSON form
+
 public:
    TPaveText();
    TPaveText(Double_t x1, Double_t y1, Double_t x2, Double_t y2, Option_t *option = "br");

@@ -5,6 +5,7 @@
 #include "TH1D.h"
 #include "TROOT.h"
 #include "TStyle.h"
+#include "TVirtualGraphPainter.h"
 #include "TVirtualPad.h"
 
 #include <cctype>
@@ -235,4 +236,9 @@ void TF1::Draw(Option_t *option)
       if (!opt.Contains("same")) gPad->Clear();
    }
    AppendPad(option);
+}
+
+void TF1::Paint(Option_t *option)
+{
+   if (TVirtualGraphPainter *painter = TVirtualGraphPainter::GetPainter()) painter->PaintFunction(this, option);
 }

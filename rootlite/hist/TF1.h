@@ -83,6 +83,8 @@ public:
 
    // Clears the pad unless option has "same", then appends the function.
    void Draw(Option_t *option = "") override;
+   // Paints through the graph painter, as a curve through its Npx samples.
+   void Paint(Option_t *option = "") override;
 
 private:
    TF1(const char *name, std::function<Double_t(Double_t *, Double_t *)> fcn, Double_t xmin, Double_t xmax,

@@ -6,6 +6,7 @@
 #include "TList.h"
 #include "TROOT.h"
 #include "TString.h"
+#include "TVirtualGraphPainter.h"
 #include "TVirtualPad.h"
 
 #include <algorithm>
@@ -363,4 +364,9 @@ void TGraph::Draw(Option_t *option)
       if (opt.Contains("a")) gPad->Clear();
    }
    AppendPad(opt.Data());
+}
+
+void TGraph::Paint(Option_t *option)
+{
+   if (TVirtualGraphPainter *painter = TVirtualGraphPainter::GetPainter()) painter->PaintHelper(this, option);
 }

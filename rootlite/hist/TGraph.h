@@ -82,6 +82,8 @@ public:
    // An option with "a" clears the pad first; "" is "alp" on a pad
    // without a frame.
    void Draw(Option_t *option = "") override;
+   // Paints through the graph painter.
+   void Paint(Option_t *option = "") override;
 
 protected:
    Int_t fNpoints = 0;

@@ -5,6 +5,7 @@
 #include "TMath.h"
 #include "TROOT.h"
 #include "TStyle.h"
+#include "TVirtualHistPainter.h"
 #include "TVirtualPad.h"
 
 #include <cmath>
@@ -85,6 +86,7 @@ TH1::~TH1()
    fDirectory = nullptr;
    fFunctions->Delete();
    delete fFunctions;
+   delete fPainter;
 }
 
 void TH1::SetContour(Int_t nlevels, const Double_t *levels)
@@ -679,4 +681,15 @@ void TH1::Draw(Option_t *option)
       opt2.Remove(index, 4);
    }
    AppendPad(opt2.Data());
+}
+
+TVirtualHistPainter *TH1::GetPainter(Option_t *)
+{
+   if (!fPainter) fPainter = TVirtualHistPainter::HistPainter(this);
+   return fPainter;
+}
+
+void TH1::Paint(Option_t *option)
+{
+   if (TVirtualHistPainter *painter = GetPainter(option)) painter->Paint(option && *option ? option : fOption.Data());
 }

@@ -22,6 +22,7 @@
 
 class TDirectory;
 class TList;
+class TVirtualHistPainter;
 
 class TH1 : public TNamed, public TAttLine, public TAttFill, public TAttMarker {
    friend class TBufferJSON; // writes the members in ROOT's JSON form
@@ -158,6 +159,9 @@ public:
    // Clears the pad unless option has "same" (dropped on an empty pad),
    // then appends the histogram to it.
    void Draw(Option_t *option = "") override;
+   // Paints through the histogram painter (option "" takes GetOption()).
+   void Paint(Option_t *option = "") override;
+   virtual TVirtualHistPainter *GetPainter(Option_t *option = "");
 
 protected:
    TH1();
@@ -206,6 +210,7 @@ protected:
    TList *fFunctions = nullptr;  // owned: attached functions and boxes
    std::vector<Double_t> fContour;
    TDirectory *fDirectory = nullptr;
+   TVirtualHistPainter *fPainter = nullptr; // owned, made at the first paint
 
 private:
    void Build();

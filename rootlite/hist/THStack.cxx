@@ -164,9 +164,41 @@ void THStack::Draw(Option_t *option)
    AppendPad(opt.Data());
 }
 
+////////////////////////////////////////////////////////////////////////////////
+/// Paints the frame histogram (frame, axes and the stack's title), then the
+/// members over it: with "nostack" each with "same" and its own option, in
+/// the order they were added; stacked, the running sums from the top one
+/// down, so that each hides the one below only where it is higher. Without
+/// an 'a' in the option the axes are painted again over the members.
+
 void THStack::Paint(Option_t *option)
 {
+   if (fHists->GetSize() == 0) return;
    BuildHistogram(option);
+   TString opt = option;
+   opt.ToLower();
+   const Bool_t nostack = opt.Contains("nostack");
+   TString hopt = opt;
+   hopt.ReplaceAll("nostack", "");
+   const Bool_t same = hopt.Contains("same");
+   hopt.ReplaceAll("same", "");
+   if (!same) fHistogram->Paint(hopt.Data());
+
+   if (nostack) {
+      for (TObjLink *lnk = fHists->FirstLink(); lnk; lnk = lnk->Next()) {
+         TString member = TString::Format("%ssame%s", hopt.Data(), lnk->GetOption());
+         static_cast<TH1 *>(lnk->GetObject())->Paint(member.Data());
+      }
+   } else {
+      BuildStack();
+      std::vector<TObjLink *> links;
+      for (TObjLink *lnk = fHists->FirstLink(); lnk; lnk = lnk->Next()) links.push_back(lnk);
+      for (Int_t i = Int_t(fStack.size()) - 1; i >= 0; --i) {
+         TString member = TString::Format("%ssame%s", hopt.Data(), links[i]->GetOption());
+         fStack[i]->Paint(member.Data());
+      }
+   }
+   if (!same && !hopt.Contains("a")) fHistogram->Paint("axissame");
 }
 
 // The value range follows THStack::Paint of ROOT: on a linear pad the user

@@ -1,5 +1,6 @@
 #include "TBufferJSON.h"
 
+#include "TColor.h"
 #include "TList.h"
 #include "TNamed.h"
 #include "TObject.h"
@@ -356,20 +357,24 @@ void TBufferJSON::WriteObject(const TObject *obj)
 
 /// The members of a TList as ROOT writes a collection: its name (the class
 /// name when it has none, as TCollection::GetName answers in ROOT), the
-/// objects and, beside them, the option each was added with.
-void TBufferJSON::WriteList(const TList &list, const TList *extra)
+/// objects and, beside them, the option each was added with. A canvas's
+/// list carries the colour table and the palette at its end, as
+/// TCanvas::Streamer adds them.
+void TBufferJSON::WriteList(const TList &list, Bool_t withColors)
 {
    Member("name", *list.GetName() ? list.GetName() : list.ClassName());
    std::vector<const TObjLink *> links;
-   for (const TList *l : {&list, extra})
-      if (l)
-         for (const TObjLink *link = l->FirstLink(); link; link = link->Next())
-            if (IsWritten(link->GetObject())) links.push_back(link);
+   for (const TObjLink *link = list.FirstLink(); link; link = link->Next())
+      if (IsWritten(link->GetObject())) links.push_back(link);
    Key("arr");
    BeginArray();
    for (std::size_t i = 0; i < links.size(); ++i) {
       NextElement(Int_t(i));
       WriteObject(links[i]->GetObject());
+   }
+   if (withColors) {
+      NextElement(Int_t(links.size()));
+      WriteColors();
    }
    EndArray();
    Key("opt");
@@ -378,7 +383,42 @@ void TBufferJSON::WriteList(const TList &list, const TList *extra)
       NextElement(Int_t(i));
       WriteString(links[i]->GetOption());
    }
+   if (withColors)
+      for (Int_t i = 0; i < 2; ++i) {
+         NextElement(Int_t(links.size()) + i);
+         WriteString("");
+      }
    EndArray();
+}
+
+/// ROOT's "ListOfColors" (the colour table indexed by colour number, null
+/// where no colour is defined) and "CurrentColorPalette" (the palette's
+/// colours, references into the table), as two TObjArray.
+void TBufferJSON::WriteColors()
+{
+   BeginObject("TObjArray", nullptr);
+   Member("name", "ListOfColors");
+   Key("arr");
+   BeginArray();
+   const Int_t highest = TColor::GetHighestIndex();
+   for (Int_t i = 0; i <= highest; ++i) {
+      NextElement(i);
+      WriteObject(TColor::GetColorByIndex(i));
+   }
+   EndArray();
+   EndObject();
+   NextElement(1);
+   BeginObject("TObjArray", nullptr);
+   Member("name", "CurrentColorPalette");
+   Key("arr");
+   BeginArray();
+   const std::vector<Int_t> &palette = TColor::GetPalette();
+   for (std::size_t i = 0; i < palette.size(); ++i) {
+      NextElement(Int_t(i));
+      WriteObject(TColor::GetColorByIndex(palette[i]));
+   }
+   EndArray();
+   EndObject();
 }
 
 /// Entries of a pad's list that ROOT does not have: the RedrawAxis request

@@ -34,6 +34,10 @@ class TGraph;
 class TF1;
 class TPad;
 class TCanvas;
+class TBox;
+class TWbox;
+class TText;
+class TPave;
 
 class TBufferJSON {
 public:
@@ -97,7 +101,8 @@ private:
    void CompressedArray(const Number *values, Int_t n, const char *typeName);
 
    void WriteObject(const TObject *obj);
-   void WriteList(const TList &list, const TList *extra = nullptr);
+   void WriteList(const TList &list, Bool_t withColors = kFALSE);
+   void WriteColors();
    static Streamer_t FindStreamer(const TObject &obj);
    static Bool_t IsWritten(const TObject *obj);
 
@@ -122,8 +127,19 @@ private:
    static void StreamTNamedOnly(TBufferJSON &b, const TObject &obj);
    static void StreamTList(TBufferJSON &b, const TObject &obj);
    static void StreamTPad(TBufferJSON &b, const TObject &obj);
-   static void StreamTPadMembers(TBufferJSON &b, const TPad &pad);
+   static void StreamTPadMembers(TBufferJSON &b, const TPad &pad, Bool_t withColors);
    static void StreamTCanvas(TBufferJSON &b, const TObject &obj);
+   static void StreamTColor(TBufferJSON &b, const TObject &obj);
+   static void StreamTBoxMembers(TBufferJSON &b, const TBox &box);
+   static void StreamTBox(TBufferJSON &b, const TObject &obj);
+   static void StreamTWbox(TBufferJSON &b, const TObject &obj);
+   static void StreamTLine(TBufferJSON &b, const TObject &obj);
+   static void StreamTTextMembers(TBufferJSON &b, const TText &text);
+   static void StreamTText(TBufferJSON &b, const TObject &obj);
+   static void StreamTLatex(TBufferJSON &b, const TObject &obj);
+   static void StreamTPaveMembers(TBufferJSON &b, const TPave &pave);
+   static void StreamTPave(TBufferJSON &b, const TObject &obj);
+   static void StreamTPaveText(TBufferJSON &b, const TObject &obj);
 
    std::string fOut;
    Int_t fCompact = 0;
@@ -131,7 +147,6 @@ private:
    std::vector<Bool_t> fFirst;               // per open object or array: nothing written in it yet
    std::map<const TObject *, Int_t> fRefs;   // objects written so far and their number
    Int_t fCount = 0;                         // objects opened so far, as JSROOT numbers them
-   const TList *fExtraPrimitives = nullptr;  // appended to the canvas's list while it is written
 };
 
 #endif

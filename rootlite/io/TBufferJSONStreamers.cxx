@@ -12,22 +12,46 @@
 #include "TAttPad.h"
 #include "TAttText.h"
 #include "TAxis.h"
+#include "TBox.h"
 #include "TCanvas.h"
+#include "TColor.h"
 #include "TF1.h"
+#include "TFrame.h"
 #include "TGraph.h"
 #include "TH1D.h"
 #include "TH1F.h"
 #include "TH2D.h"
 #include "THStack.h"
+#include "TLatex.h"
+#include "TLine.h"
 #include "TList.h"
 #include "TNamed.h"
 #include "TPad.h"
+#include "TPave.h"
+#include "TPaveText.h"
+#include "TText.h"
+#include "TWbox.h"
 
 #include <cstring>
 
 namespace {
-// ROOT's default for unset minimum and maximum.
-constexpr Double_t kUnset = -1111;
+// ROOT's colour table as it starts: the basic colours and the colour wheel
+// up to 923, then the 255 colours of the default palette (kBird) from 924.
+constexpr Int_t kFirstPaletteColor = 924;
+constexpr Int_t kLastStandardColor = 1178;
+
+// As TColor::DefinedColors in ROOT: colours were made or the palette was
+// changed after the table's start, so a reader needs the table to see
+// them.
+Bool_t ColorsDefined()
+{
+   if (TColor::GetHighestIndex() > kLastStandardColor) return kTRUE;
+   const std::vector<Int_t> &palette = TColor::GetPalette();
+   if (palette.size() != std::size_t(kLastStandardColor - kFirstPaletteColor + 1)) return kTRUE;
+   for (std::size_t i = 0; i < palette.size(); ++i)
+      if (palette[i] != kFirstPaletteColor + Int_t(i)) return kTRUE;
+   return kFALSE;
+}
 } // namespace
 
 // TObject v1
@@ -342,7 +366,7 @@ void TBufferJSON::StreamTList(TBufferJSON &b, const TObject &obj)
 
 // TPad v13: the pixel conversion factors are those of ROOT's ResizePad for
 // the canvas's current size.
-void TBufferJSON::StreamTPadMembers(TBufferJSON &b, const TPad &pad)
+void TBufferJSON::StreamTPadMembers(TBufferJSON &b, const TPad &pad, Bool_t withColors)
 {
    StreamTObject(b, pad);
    StreamTAttLine(b, pad);
@@ -413,7 +437,14 @@ void TBufferJSON::StreamTPadMembers(TBufferJSON &b, const TPad &pad)
    b.Member("fAbsCoord", kFALSE);
    b.Member("fEditable", pad.IsEditable());
    b.Member("fFixedAspectRatio", kFALSE);
-   b.MemberPointer("fPrimitives", pad.GetListOfPrimitives());
+   if (const TList *primitives = pad.GetListOfPrimitives()) {
+      b.Key("fPrimitives");
+      b.BeginObject(primitives->ClassName(), primitives);
+      b.WriteList(*primitives, withColors);
+      b.EndObject();
+   } else {
+      b.MemberNull("fPrimitives");
+   }
    b.MemberNull("fExecs");
    b.Member("fName", pad.GetName());
    b.Member("fTitle", pad.GetTitle());
@@ -423,14 +454,14 @@ void TBufferJSON::StreamTPadMembers(TBufferJSON &b, const TPad &pad)
 
 void TBufferJSON::StreamTPad(TBufferJSON &b, const TObject &obj)
 {
-   StreamTPadMembers(b, static_cast<const TPad &>(obj));
+   StreamTPadMembers(b, static_cast<const TPad &>(obj), kFALSE);
 }
 
 // TCanvas v8, as TCanvas::Streamer writes it for JSON.
 void TBufferJSON::StreamTCanvas(TBufferJSON &b, const TObject &obj)
 {
    const auto &canvas = static_cast<const TCanvas &>(obj);
-   StreamTPadMembers(b, canvas);
+   StreamTPadMembers(b, canvas, ColorsDefined());
    const UInt_t cw = canvas.GetWw(), ch = canvas.GetWh();
    b.Member("fDISPLAY", "$DISPLAY");
    b.Member("fDoubleBuffer", Int_t(0));
@@ -463,6 +494,116 @@ void TBufferJSON::StreamTCanvas(TBufferJSON &b, const TObject &obj)
    b.Member("kMenuBar", kTRUE);
 }
 
+// TColor v2
+void TBufferJSON::StreamTColor(TBufferJSON &b, const TObject &obj)
+{
+   const auto &color = static_cast<const TColor &>(obj);
+   StreamTNamed(b, color);
+   b.Member("fNumber", color.GetNumber());
+   b.Member("fRed", color.GetRed());
+   b.Member("fGreen", color.GetGreen());
+   b.Member("fBlue", color.GetBlue());
+   b.Member("fHue", color.GetHue());
+   b.Member("fLight", color.GetLight());
+   b.Member("fSaturation", color.GetSaturation());
+   b.Member("fAlpha", color.GetAlpha());
+}
+
+// TBox v3
+void TBufferJSON::StreamTBoxMembers(TBufferJSON &b, const TBox &box)
+{
+   StreamTObject(b, box);
+   StreamTAttLine(b, box);
+   StreamTAttFill(b, box);
+   b.Member("fX1", box.GetX1());
+   b.Member("fY1", box.GetY1());
+   b.Member("fX2", box.GetX2());
+   b.Member("fY2", box.GetY2());
+}
+
+void TBufferJSON::StreamTBox(TBufferJSON &b, const TObject &obj)
+{
+   StreamTBoxMembers(b, static_cast<const TBox &>(obj));
+}
+
+// TWbox v1, and TFrame v1 that adds nothing to it.
+void TBufferJSON::StreamTWbox(TBufferJSON &b, const TObject &obj)
+{
+   const auto &box = static_cast<const TWbox &>(obj);
+   StreamTBoxMembers(b, box);
+   b.Member("fBorderSize", box.GetBorderSize());
+   b.Member("fBorderMode", box.GetBorderMode());
+}
+
+// TLine v3
+void TBufferJSON::StreamTLine(TBufferJSON &b, const TObject &obj)
+{
+   const auto &line = static_cast<const TLine &>(obj);
+   StreamTObject(b, line);
+   StreamTAttLine(b, line);
+   b.Member("fX1", line.GetX1());
+   b.Member("fY1", line.GetY1());
+   b.Member("fX2", line.GetX2());
+   b.Member("fY2", line.GetY2());
+}
+
+// TText v3 (NDC is the bit kTextNDC of fBits)
+void TBufferJSON::StreamTTextMembers(TBufferJSON &b, const TText &text)
+{
+   StreamTNamed(b, text);
+   StreamTAttText(b, text);
+   b.Member("fX", text.GetX());
+   b.Member("fY", text.GetY());
+}
+
+void TBufferJSON::StreamTText(TBufferJSON &b, const TObject &obj)
+{
+   StreamTTextMembers(b, static_cast<const TText &>(obj));
+}
+
+// TLatex v2; fOriginSize is the text size, as a painted TLatex keeps it.
+void TBufferJSON::StreamTLatex(TBufferJSON &b, const TObject &obj)
+{
+   const auto &latex = static_cast<const TLatex &>(obj);
+   StreamTTextMembers(b, latex);
+   StreamTAttLine(b, latex);
+   b.Member("fLimitFactorSize", Int_t(3));
+   b.Member("fOriginSize", Double_t(latex.GetTextSize()));
+}
+
+// TPave v3
+void TBufferJSON::StreamTPaveMembers(TBufferJSON &b, const TPave &pave)
+{
+   StreamTBoxMembers(b, pave);
+   b.Member("fX1NDC", pave.fX1NDC);
+   b.Member("fY1NDC", pave.fY1NDC);
+   b.Member("fX2NDC", pave.fX2NDC);
+   b.Member("fY2NDC", pave.fY2NDC);
+   b.Member("fBorderSize", pave.fBorderSize);
+   b.Member("fInit", pave.fInit);
+   b.Member("fShadowColor", pave.fShadowColor);
+   b.Member("fCornerRadius", pave.fCornerRadius);
+   b.Member("fOption", pave.fOption);
+   b.Member("fName", pave.fName);
+}
+
+void TBufferJSON::StreamTPave(TBufferJSON &b, const TObject &obj)
+{
+   StreamTPaveMembers(b, static_cast<const TPave &>(obj));
+}
+
+// TPaveText v2
+void TBufferJSON::StreamTPaveText(TBufferJSON &b, const TObject &obj)
+{
+   const auto &pave = static_cast<const TPaveText &>(obj);
+   StreamTPaveMembers(b, pave);
+   StreamTAttText(b, pave);
+   b.Member("fLabel", pave.fLabel);
+   b.Member("fLongest", pave.fLongest);
+   b.Member("fMargin", pave.fMargin);
+   b.MemberPointer("fLines", pave.fLines);
+}
+
 /// The streamer of the object's class; a class without one is written with
 /// the members of its TNamed or TObject part, under its own type name.
 TBufferJSON::Streamer_t TBufferJSON::FindStreamer(const TObject &obj)
@@ -475,6 +616,9 @@ TBufferJSON::Streamer_t TBufferJSON::FindStreamer(const TObject &obj)
       {"TAxis", &StreamTAxis},     {"TH1F", &StreamTH1F},         {"TH1D", &StreamTH1D},
       {"TH2D", &StreamTH2D},       {"THStack", &StreamTHStack},   {"TGraph", &StreamTGraph},
       {"TF1", &StreamTF1},         {"TPad", &StreamTPad},         {"TCanvas", &StreamTCanvas},
+      {"TColor", &StreamTColor},   {"TBox", &StreamTBox},         {"TWbox", &StreamTWbox},
+      {"TFrame", &StreamTWbox},    {"TLine", &StreamTLine},       {"TText", &StreamTText},
+      {"TLatex", &StreamTLatex},   {"TPave", &StreamTPave},       {"TPaveText", &StreamTPaveText},
    };
    for (const auto &entry : kStreamers)
       if (std::strcmp(entry.fClass, obj.ClassName()) == 0) return entry.fStreamer;

@@ -167,7 +167,9 @@ void TPadPainter::ApplyColor(Color_t color)
 {
    TColor *c = gROOT->GetColor(color);
    if (!c) c = gROOT->GetColor(1);
-   cairo_set_source_rgba(fCr, c->GetRed(), c->GetGreen(), c->GetBlue(), c->GetAlpha());
+   // Components on 8 bits, as ROOT hands them to its outputs.
+   auto byte = [](Float_t v) { return std::floor(std::clamp(v, 0.f, 1.f) * 255 + 0.5) / 255; };
+   cairo_set_source_rgba(fCr, byte(c->GetRed()), byte(c->GetGreen()), byte(c->GetBlue()), c->GetAlpha());
 }
 
 ////////////////////////////////////////////////////////////////////////////////
@@ -327,10 +329,11 @@ void TPadPainter::DrawBox(Double_t x1, Double_t y1, Double_t x2, Double_t y2, EB
       if (!ApplyLine()) return;
       cairo_new_path(fCr);
       if (IsRaster()) {
-         // The outline on the pixels the box covers, as X11 draws it.
-         const Double_t l = Snap(px1, kTRUE), r = Snap(px2, kTRUE) - (GetLineWidth() % 2 ? 1 : 0);
-         const Double_t t = Snap(py1, kTRUE), b = Snap(py2, kTRUE) - (GetLineWidth() % 2 ? 1 : 0);
-         cairo_rectangle(fCr, l, t, std::max(r - l, 0.), std::max(b - t, 0.));
+         // The outline on the pixel columns and rows of both corners, as
+         // X11's rectangle of width px2-px1 draws it.
+         const Double_t l = Snap(px1, kTRUE), r = Snap(px2, kTRUE);
+         const Double_t t = Snap(py1, kTRUE), b = Snap(py2, kTRUE);
+         cairo_rectangle(fCr, l, t, r - l, b - t);
       } else {
          cairo_rectangle(fCr, px1, py1, px2 - px1, py2 - py1);
       }
@@ -532,11 +535,65 @@ void TPadPainter::PaintText(Double_t px, Double_t py, const char *text)
    cairo_save(fCr);
    cairo_translate(fCr, px, py);
    cairo_rotate(fCr, -GetTextAngle() * M_PI / 180);
-   cairo_move_to(fCr, dx - logical.x / Double_t(PANGO_SCALE), dy - baseline);
-   ApplyColor(GetTextColor());
-   pango_cairo_show_layout(fCr, layout);
+   if (fSurface == kSVG) {
+      AddSvgText(dx, dy, em, text);
+   } else {
+      cairo_move_to(fCr, dx - logical.x / Double_t(PANGO_SCALE), dy - baseline);
+      ApplyColor(GetTextColor());
+      pango_cairo_show_layout(fCr, layout);
+   }
    cairo_restore(fCr);
    g_object_unref(layout);
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// An SVG <text> at (x,y) of the current (text-aligned, rotated) user space
+/// on its baseline: the position and angle in the surface's points, the
+/// font as TSVG names it (Helvetica, Times, Courier; bold, italic).
+
+void TPadPainter::AddSvgText(Double_t x, Double_t y, Double_t em, const char *text)
+{
+   double dx = x, dy = y, ux = 1, uy = 0;
+   cairo_user_to_device(fCr, &dx, &dy);
+   cairo_user_to_device_distance(fCr, &ux, &uy);
+   const Double_t scale = std::hypot(ux, uy);
+   const Double_t angle = std::atan2(uy, ux) * 180 / M_PI;
+   const Int_t family = GetTextFont() / 10;
+   const char *name;
+   PangoStyle style;
+   PangoWeight weight;
+   FontFace(family, name, style, weight);
+   const char *svgFamily = "Helvetica, 'TeX Gyre Heros', 'Liberation Sans', Arial, sans-serif";
+   if (std::strstr(name, "Termes")) svgFamily = "Times, 'TeX Gyre Termes', 'Liberation Serif', serif";
+   if (std::strstr(name, "Cursor")) svgFamily = "Courier, 'TeX Gyre Cursor', 'Liberation Mono', monospace";
+   TColor *c = gROOT->GetColor(GetTextColor());
+   if (!c) c = gROOT->GetColor(1);
+   char buf[512];
+   std::snprintf(buf, sizeof(buf),
+                 "<text x=\"%.3f\" y=\"%.3f\" font-family=\"%s\" font-size=\"%.3f\"%s%s fill=\"rgb(%d,%d,%d)\"",
+                 dx, dy, svgFamily, em * scale, weight == PANGO_WEIGHT_BOLD ? " font-weight=\"bold\"" : "",
+                 style == PANGO_STYLE_ITALIC ? " font-style=\"italic\"" : "", Int_t(255 * c->GetRed() + 0.5),
+                 Int_t(255 * c->GetGreen() + 0.5), Int_t(255 * c->GetBlue() + 0.5));
+   fSvgTexts += buf;
+   if (c->GetAlpha() < 1) {
+      std::snprintf(buf, sizeof(buf), " fill-opacity=\"%.3f\"", c->GetAlpha());
+      fSvgTexts += buf;
+   }
+   if (std::abs(angle) > 1e-6) {
+      std::snprintf(buf, sizeof(buf), " transform=\"rotate(%.3f %.3f %.3f)\"", angle, dx, dy);
+      fSvgTexts += buf;
+   }
+   fSvgTexts += " xml:space=\"preserve\">";
+   for (const char *p = text; *p; p++) {
+      switch (*p) {
+      case '<': fSvgTexts += "&lt;"; break;
+      case '>': fSvgTexts += "&gt;"; break;
+      case '&': fSvgTexts += "&amp;"; break;
+      case '"': fSvgTexts += "&quot;"; break;
+      default: fSvgTexts += *p;
+      }
+   }
+   fSvgTexts += "</text>\n";
 }
 
 void TPadPainter::DrawText(Double_t x, Double_t y, const char *text, ETextMode)
@@ -587,7 +644,8 @@ void TPadPainter::GetTextAscentDescent(UInt_t &a, UInt_t &d, const char *text)
    d = UInt_t(std::max(0., bottom - baseline) + 0.5);
 }
 
-void TPadPainter::PaintPad(TVirtualPad *pad, cairo_t *cr, ESurface surface, Double_t pointsPerPixel)
+void TPadPainter::PaintPad(TVirtualPad *pad, cairo_t *cr, ESurface surface, Double_t pointsPerPixel,
+                           std::string *svgTexts)
 {
    TCanvas *canvas = pad ? pad->GetCanvas() : nullptr;
    if (!canvas) return;
@@ -596,6 +654,7 @@ void TPadPainter::PaintPad(TVirtualPad *pad, cairo_t *cr, ESurface surface, Doub
    canvas->SetPainter(&painter);
    pad->Paint();
    canvas->SetPainter(saved);
+   if (svgTexts) *svgTexts = painter.GetSvgTexts();
 }
 
 void TPadPainter::PaintCanvas(TCanvas *canvas, cairo_t *cr, UInt_t width, UInt_t height)

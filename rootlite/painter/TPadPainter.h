@@ -16,6 +16,8 @@
 
 #include <cairo.h>
 
+#include <string>
+
 class TCanvas;
 
 class TPadPainter : public TVirtualPadPainter {
@@ -47,6 +49,10 @@ public:
    void GetTextAscentDescent(UInt_t &a, UInt_t &d, const char *text) override;
 
    cairo_t *GetContext() const { return fCr; }
+   // On SVG the texts are not drawn as glyph outlines but kept here as SVG
+   // <text> elements (in the surface's points), for the writer to add to
+   // the file, so that the file holds its texts as ROOT's TSVG writes them.
+   const std::string &GetSvgTexts() const { return fSvgTexts; }
    ESurface GetSurface() const { return fSurface; }
 
    // Paints the whole canvas onto a context of width x height pixels (a
@@ -54,7 +60,8 @@ public:
    static void PaintCanvas(TCanvas *canvas, cairo_t *cr, UInt_t width, UInt_t height);
    // Paints a pad (a canvas, or one pad alone as TPad::Print writes it)
    // onto a context whose user units are canvas pixels of that pad.
-   static void PaintPad(TVirtualPad *pad, cairo_t *cr, ESurface surface, Double_t pointsPerPixel = 1.);
+   static void PaintPad(TVirtualPad *pad, cairo_t *cr, ESurface surface, Double_t pointsPerPixel = 1.,
+                        std::string *svgTexts = nullptr);
 
 private:
    Bool_t IsRaster() const;
@@ -73,11 +80,13 @@ private:
    // fraction of the pad's smaller side), whole pixels on images.
    Double_t TextEm() const;
    void PaintText(Double_t px, Double_t py, const char *text);
+   void AddSvgText(Double_t x, Double_t y, Double_t em, const char *text);
 
    cairo_t *fCr;
    ESurface fSurface;
    Double_t fPointsPerPixel;
    TVirtualPad *fPad = nullptr;
+   std::string fSvgTexts;
 };
 
 #endif

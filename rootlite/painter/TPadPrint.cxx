@@ -14,8 +14,13 @@
 #include <cairo-ps.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <png.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +39,66 @@ void PaperSize(Double_t w, Double_t h, Double_t &wcm, Double_t &hcm)
 }
 
 Bool_t Exists(const char *name) { return access(name, F_OK) == 0; }
+
+// Writes an RGB24 image as an 8-bit RGB PNG. Plots are mostly flat
+// colour: the "sub" filter and a light compression keep files small and
+// the writing a few milliseconds (cairo's own writer spends ten times as
+// long in its adaptive filters).
+Bool_t WritePng(cairo_surface_t *surface, const char *name)
+{
+   cairo_surface_flush(surface);
+   const Int_t w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+   const Int_t stride = cairo_image_surface_get_stride(surface);
+   const unsigned char *data = cairo_image_surface_get_data(surface);
+   FILE *file = std::fopen(name, "wb");
+   if (!file) return kFALSE;
+   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+   png_infop info = png ? png_create_info_struct(png) : nullptr;
+   std::vector<png_byte> row(3 * w);
+   Bool_t ok = png && info;
+   if (ok && setjmp(png_jmpbuf(png))) ok = kFALSE;
+   if (ok) {
+      png_init_io(png, file);
+      png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                   PNG_FILTER_TYPE_DEFAULT);
+      png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+      png_set_compression_level(png, 1);
+      png_write_info(png, info);
+      for (Int_t y = 0; y < h; y++) {
+         const uint32_t *pixels = reinterpret_cast<const uint32_t *>(data + y * stride);
+         for (Int_t x = 0; x < w; x++) {
+            row[3 * x] = (pixels[x] >> 16) & 0xff;
+            row[3 * x + 1] = (pixels[x] >> 8) & 0xff;
+            row[3 * x + 2] = pixels[x] & 0xff;
+         }
+         png_write_row(png, row.data());
+      }
+      png_write_end(png, nullptr);
+   }
+   png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+   if (std::fclose(file) != 0) ok = kFALSE;
+   return ok;
+}
+
+// Adds the texts of the picture to an SVG file that cairo has written.
+Bool_t AddSvgTexts(const char *name, const std::string &texts)
+{
+   if (texts.empty()) return kTRUE;
+   std::string svg;
+   {
+      std::ifstream in(name, std::ios::binary);
+      if (!in) return kFALSE;
+      std::ostringstream content;
+      content << in.rdbuf();
+      svg = content.str();
+   }
+   const size_t end = svg.rfind("</svg>");
+   if (end == std::string::npos) return kFALSE;
+   svg.insert(end, "<g>\n" + texts + "</g>\n");
+   std::ofstream out(name, std::ios::binary | std::ios::trunc);
+   out << svg;
+   return static_cast<bool>(out);
+}
 } // namespace
 
 ////////////////////////////////////////////////////////////////////////////////
@@ -103,9 +168,9 @@ void TPad::Print(const char *filename, Option_t *option)
       cairo_translate(cr, -x0, -y0);
       TPadPainter::PaintPad(this, cr, TPadPainter::kImage);
       cairo_destroy(cr);
-      const cairo_status_t status = cairo_surface_write_to_png(surface, name.Data());
+      const Bool_t written = WritePng(surface, name.Data());
       cairo_surface_destroy(surface);
-      if (status != CAIRO_STATUS_SUCCESS || !Exists(name.Data())) {
+      if (!written || !Exists(name.Data())) {
          ::Error("TASImage::WriteImage", "error writing file %s", name.Data());
          return;
       }
@@ -153,12 +218,15 @@ void TPad::Print(const char *filename, Option_t *option)
    const Double_t scale = wpt / wpx;
    cairo_scale(cr, scale, scale);
    cairo_translate(cr, -x0, -y0);
-   TPadPainter::PaintPad(this, cr, kind, scale);
+   std::string svgTexts;
+   TPadPainter::PaintPad(this, cr, kind, scale, &svgTexts);
    cairo_destroy(cr);
    cairo_surface_finish(surface);
    const cairo_status_t status = cairo_surface_status(surface);
    cairo_surface_destroy(surface);
-   if (status != CAIRO_STATUS_SUCCESS || !Exists(name.Data())) {
+   Bool_t written = status == CAIRO_STATUS_SUCCESS && Exists(name.Data());
+   if (written && kind == TPadPainter::kSVG) written = AddSvgTexts(name.Data(), svgTexts);
+   if (!written) {
       std::printf("ERROR in %s::Open: Cannot open file:%s\n", writer, name.Data());
       std::fflush(stdout);
       return;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -433,4 +434,37 @@ TEST(FitMeasures, ChiSquareAndLargestGap)
       EXPECT_NEAR(set.ComputeChi2(), c.chi2, 1e-7);
       EXPECT_NEAR(set.ComputeMaxGap(), c.gap, 1e-4);
    }
+}
+
+// The shipped depth-dose columns are MeV per mm per primary: a plan's
+// weights are fluences (primaries per mm^2) whose sum of weight x column x
+// kGrayPerMeV is the planned physical dose, 1 Gy of biological dose over the
+// tumour.
+TEST_F(FitTest, ShippedProtonPlanIsFluenceTimesDepthDose)
+{
+   const char *source = std::getenv("WORM_TPS_SOURCE_DIR");
+   ASSERT_NE(source, nullptr);
+   PlotterProbe set;
+   {
+      CaptureStdout quiet;
+      set.SetProjectile("Proton", (std::string(source) + "/data/Proton").c_str());
+   }
+   set.AddDoseFunction(Target("Tum01", 30, 45));
+   Fit(set);
+   double fluence = 0;
+   for (int b = 16; b <= 23; ++b) {
+      const double depth = set.fDepot->GetBinCenter(b);
+      double dose = 0;
+      for (const auto &[index, weight] : set.fWeights)
+         if (weight > 0)
+            dose += weight * set.fProfiles[index]["LET"]->GetBinContent(b) * ProfilePlotter::kGrayPerMeV;
+      EXPECT_NEAR(set.fDepotPhys->GetBinContent(b), dose, 1e-5 * dose) << depth;
+      EXPECT_NEAR(set.fDepot->GetBinContent(b), 1.0, 1e-4) << depth;
+   }
+   for (const auto &[index, weight] : set.fWeights)
+      fluence += weight;
+   // A few million protons per mm^2 (2 to 3 MeV/mm each over the tumour)
+   // for 1 Gy at 3 to 4.5 cm.
+   EXPECT_GT(fluence, 1e6);
+   EXPECT_LT(fluence, 1e7);
 }

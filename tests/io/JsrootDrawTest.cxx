@@ -4,12 +4,18 @@
 // scene that was saved.
 #include "ScratchDir.h"
 
+#include "TBox.h"
 #include "TBufferJSON.h"
 #include "TCanvas.h"
+#include "TColor.h"
 #include "TF1.h"
 #include "TGraph.h"
 #include "TH1F.h"
+#include "TH2D.h"
 #include "THStack.h"
+#include "TLatex.h"
+#include "TLine.h"
+#include "TPaveText.h"
 #include "TROOT.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +126,18 @@ protected:
       fTarget->SetLineWidth(5);
       fTarget->Draw("same");
       fDose->Draw("l,hist,same");
+      auto *limit = new TLine(100, 30, 180, 30);
+      limit->SetBit(TObject::kCanDelete);
+      limit->SetLineStyle(2);
+      limit->Draw();
+      auto *zone = new TBox(190, 0, 210, 15);
+      zone->SetBit(TObject::kCanDelete);
+      zone->SetFillColor(920);
+      zone->Draw();
+      auto *note = new TLatex(0.15, 0.8, "#alpha_{1} #times 10^{3}");
+      note->SetBit(TObject::kCanDelete);
+      note->SetNDC();
+      note->Draw();
       gPad->RedrawAxis();
       fCanvas->cd(0);
    }
@@ -155,6 +173,9 @@ const std::vector<std::string> kPlanObjects = {
    "    TF1 \"Tum01\" option \"same\"",
    "    TF1 \"Tum01\" option \"same\"",
    "    TH1F \"hDose\" option \"l,hist,same\"",
+   "    TLine \"\" option \"\"",
+   "    TBox \"\" option \"\"",
+   "    TLatex \"\" option \"\"",
 };
 
 TEST_F(PlanCanvas, JsrootDrawsThePlan)
@@ -170,6 +191,9 @@ TEST_F(PlanCanvas, JsrootDrawsThePlan)
       EXPECT_EQ(Objects(r), kPlanObjects);
       for (const char *text : {"Profile number", "Depth in water (mm)", "Relative Dose (%)", "Fluency (Proton/mm"})
          EXPECT_TRUE(HasText(r, text)) << text;
+      // TLatex markup read as such: a Greek letter and the times sign.
+      EXPECT_NE(r.fSvg.find("\u03b1"), std::string::npos);
+      EXPECT_NE(r.fSvg.find("\u00d7"), std::string::npos);
       // The superscript of mm^{2} is a text of its own, as JSROOT sets it.
       EXPECT_NE(r.fSvg.find(">2</text><text fill=\"black\" font-size=\"15\" x=\""), std::string::npos);
       // The target's colour 433 (cyan) at width 5, the curve's 632 (red), markers of style 20.
@@ -194,6 +218,95 @@ TEST_F(PlanCanvas, CompressedFileDrawsTheSame)
    ASSERT_EQ(b.fStatus, 0);
    EXPECT_EQ(a.fLines, b.fLines);
    EXPECT_EQ(svgPlain, b.fSvg);
+}
+
+// The case report in small: a CT-like TH2D in COL with a palette of our
+// own, boxes filled with palette colours, contour lines, the protocol box
+// and an NDC label.
+class ReportCanvas : public testing::Test {
+protected:
+   void SetUp() override
+   {
+      gROOT->SetBatch(kTRUE);
+      fCanvas = new TCanvas("crf", "W's CRF", 1200, 900);
+      fCanvas->Divide(2, 1);
+      fCanvas->cd(1);
+      Double_t stops[3] = {0, 0.5, 1}, red[3] = {1, 1, 0}, green[3] = {0, 1, 1}, blue[3] = {0, 0, 0};
+      fFirstColor = TColor::CreateGradientColorTable(3, stops, red, green, blue, 50);
+      fImage = new TH2D("hCT", "Historique des images", 10, 0, 10, 5, 0, 5);
+      for (int i = 1; i <= 10; ++i)
+         for (int j = 1; j <= 5; ++j) fImage->SetBinContent(i, j, i * j);
+      fImage->SetStats(0);
+      fImage->Draw("col");
+      auto *box = new TBox(2, 1, 4, 2);
+      box->SetBit(TObject::kCanDelete);
+      box->SetFillColor(fFirstColor + 10);
+      box->SetLineColor(632);
+      box->Draw();
+      auto *contour = new TLine(0, 0, 10, 5);
+      contour->SetBit(TObject::kCanDelete);
+      contour->SetLineColor(416);
+      contour->SetLineWidth(2);
+      contour->Draw();
+      fCanvas->cd(2);
+      auto *protocol = new TPaveText(0.1, 0.1, 0.9, 0.8, "br");
+      protocol->SetBit(TObject::kCanDelete);
+      protocol->AddText("Machine      : IRRAD");
+      protocol->AddText("Dose 2.5 Gy");
+      protocol->Draw();
+      auto *label = new TLatex(0.5, 0.9, "Worm_0007");
+      label->SetBit(TObject::kCanDelete);
+      label->SetNDC();
+      label->SetTextAlign(22);
+      label->Draw();
+      fCanvas->cd(0);
+   }
+   void TearDown() override
+   {
+      delete fCanvas;
+      delete fImage;
+   }
+
+   TCanvas *fCanvas = nullptr;
+   TH2D *fImage = nullptr;
+   Int_t fFirstColor = -1;
+};
+
+// "rgb(r, g, b)" of a colour of our table, as JSROOT writes it in SVG.
+std::string SvgColour(Int_t index)
+{
+   const TColor *c = TColor::GetColorByIndex(index);
+   auto level = [](Float_t v) { return std::to_string(Int_t(v * 255 + 0.5)); };
+   return "rgb(" + level(c->GetRed()) + ", " + level(c->GetGreen()) + ", " + level(c->GetBlue()) + ")";
+}
+
+TEST_F(ReportCanvas, JsrootDrawsTheReportWithOurColours)
+{
+   if (!HaveNode()) GTEST_SKIP() << "node is not installed: JSROOT cannot be run";
+   ScratchDir dir;
+   const std::string json = dir.File("crf.json");
+   testing::internal::CaptureStderr();
+   fCanvas->SaveAs(json.c_str());
+   testing::internal::GetCapturedStderr();
+   const DrawResult r = DrawWithJsroot(dir, json);
+   ASSERT_EQ(r.fStatus, 0);
+   EXPECT_EQ(Objects(r), std::vector<std::string>({
+                            "pad crf",
+                            "  pad crf_1",
+                            "    (TFramePainter)",
+                            "    TH2D \"hCT\" option \"col\"",
+                            "    TPaveText \"title\" option \"\"",
+                            "    TBox \"\" option \"\"",
+                            "    TLine \"\" option \"\"",
+                            "  pad crf_2",
+                            "    TPaveText \"\" option \"br\"",
+                            "    TLatex \"\" option \"\"",
+                         }));
+   for (const char *text : {"Historique des images", "Machine      : IRRAD", "Dose 2.5 Gy", "Worm_0007"})
+      EXPECT_TRUE(HasText(r, text)) << text;
+   // The box in a colour of our gradient, cells in the palette's ends.
+   EXPECT_NE(r.fSvg.find(SvgColour(fFirstColor + 10)), std::string::npos) << SvgColour(fFirstColor + 10);
+   EXPECT_NE(r.fSvg.find(SvgColour(fFirstColor + 49)), std::string::npos) << SvgColour(fFirstColor + 49);
 }
 
 TEST(JsrootDraw, BrokenFileIsAnErrorNotAPicture)

@@ -1,16 +1,23 @@
 #include "JsonKeys.h"
 #include "ScratchDir.h"
 
+#include "TBox.h"
 #include "TBufferJSON.h"
 #include "TCanvas.h"
+#include "TColor.h"
 #include "TF1.h"
+#include "TFrame.h"
 #include "TGraph.h"
 #include "TH1D.h"
 #include "TH1F.h"
 #include "TH2D.h"
 #include "THStack.h"
+#include "TLatex.h"
+#include "TLine.h"
 #include "TList.h"
+#include "TPaveText.h"
 #include "TROOT.h"
+#include "TText.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +42,13 @@ Keys Concat(std::initializer_list<Keys> parts)
 const Keys kNamed = {"_typename", "fUniqueID", "fBits", "fName", "fTitle"};
 const Keys kLineFillMarker = {"fLineColor",   "fLineStyle",   "fLineWidth", "fFillColor",
                               "fFillStyle",   "fMarkerColor", "fMarkerStyle", "fMarkerSize"};
+const Keys kObject = {"_typename", "fUniqueID", "fBits"};
+const Keys kLine = {"fLineColor", "fLineStyle", "fLineWidth"};
+const Keys kFill = {"fFillColor", "fFillStyle"};
+const Keys kText = {"fTextAngle", "fTextSize", "fTextAlign", "fTextColor", "fTextFont"};
+const Keys kCorners = {"fX1", "fY1", "fX2", "fY2"};
+const Keys kPave = {"fX1NDC", "fY1NDC",  "fX2NDC",        "fY2NDC",  "fBorderSize",
+                    "fInit",  "fShadowColor", "fCornerRadius", "fOption", "fName"};
 const Keys kTH1 = {"fNcells",     "fXaxis",   "fYaxis",     "fZaxis",      "fBarOffset", "fBarWidth",
                    "fEntries",    "fTsumw",   "fTsumw2",    "fTsumwx",     "fTsumwx2",   "fMaximum",
                    "fMinimum",    "fNormFactor", "fContour", "fSumw2",     "fOption",    "fFunctions",
@@ -47,7 +61,7 @@ std::string Json(const TObject &obj, Int_t compact = 3)
 
 struct LayoutCase {
    const char *fName;
-   std::function<std::unique_ptr<TObject>()> fMake;
+   std::function<std::shared_ptr<TObject>()> fMake;
    Keys fKeys;
 };
 
@@ -62,7 +76,7 @@ class Layout : public testing::TestWithParam<LayoutCase> {};
 // under another name or out of ROOT's streamer order is a fault.
 TEST_P(Layout, MembersInStreamerOrder)
 {
-   const std::unique_ptr<TObject> obj = GetParam().fMake();
+   const std::shared_ptr<TObject> obj = GetParam().fMake();
    EXPECT_EQ(JsonKeys::TopKeys(Json(*obj)), GetParam().fKeys);
 }
 
@@ -92,7 +106,22 @@ INSTANTIATE_TEST_SUITE_P(
                          {"fXmin", "fXmax", "fNpar", "fNdim", "fNpx", "fType", "fNpfits", "fNDF", "fChisquare",
                           "fMinimum", "fMaximum", "fParErrors", "fParMin", "fParMax", "fSave", "fParent",
                           "fNormalized", "fNormIntegral", "fFormula", "fParams", "fComposition"}})},
-      LayoutCase{"TList", [] { return std::make_unique<TList>(); }, Keys{"_typename", "name", "arr", "opt"}}),
+      LayoutCase{"TList", [] { return std::make_unique<TList>(); }, Keys{"_typename", "name", "arr", "opt"}},
+      LayoutCase{"TBox", [] { return std::make_unique<TBox>(0, 0, 1, 1); }, Concat({kObject, kLine, kFill, kCorners})},
+      LayoutCase{"TFrame", [] { return std::make_unique<TFrame>(0, 0, 1, 1); },
+                 Concat({kObject, kLine, kFill, kCorners, {"fBorderSize", "fBorderMode"}})},
+      LayoutCase{"TLine", [] { return std::make_unique<TLine>(0, 0, 1, 1); }, Concat({kObject, kLine, kCorners})},
+      LayoutCase{"TText", [] { return std::make_unique<TText>(0, 0, "t"); }, Concat({kNamed, kText, {"fX", "fY"}})},
+      LayoutCase{"TLatex", [] { return std::make_unique<TLatex>(0, 0, "t"); },
+                 Concat({kNamed, kText, {"fX", "fY"}, kLine, {"fLimitFactorSize", "fOriginSize"}})},
+      LayoutCase{"TPave", [] { return std::make_unique<TPave>(0, 0, 1, 1); },
+                 Concat({kObject, kLine, kFill, kCorners, kPave})},
+      LayoutCase{"TPaveText", [] { return std::make_unique<TPaveText>(0, 0, 1, 1); },
+                 Concat({kObject, kLine, kFill, kCorners, kPave, kText, {"fLabel", "fLongest", "fMargin", "fLines"}})},
+      // The colour table keeps its colours: not deleted here.
+      LayoutCase{"TColor", [] { return std::shared_ptr<TObject>(TColor::GetColorByIndex(2), [](TObject *) {}); },
+                 Concat({kNamed,
+                         {"fNumber", "fRed", "fGreen", "fBlue", "fHue", "fLight", "fSaturation", "fAlpha"}})}),
    [](const testing::TestParamInfo<LayoutCase> &info) { return std::string(info.param.fName); });
 
 TEST(TBufferJSON, CanvasIsAPadFollowedByTheCanvasMembers)
@@ -115,6 +144,36 @@ TEST(TBufferJSON, CanvasIsAPadFollowedByTheCanvasMembers)
    EXPECT_EQ(JsonKeys::Value(json, "fCw"), std::to_string(canvas.GetWw()));
    EXPECT_EQ(JsonKeys::Value(json, "fCh"), std::to_string(canvas.GetWh()));
    EXPECT_EQ(JsonKeys::Value(json, "fName"), "\"json_layout\"");
+}
+
+// JSROOT knows ROOT's standard colours; colours made by the program (and
+// a palette of them) reach it only through the table that TCanvas::Streamer
+// appends to the canvas's primitives once colours were defined.
+TEST(TBufferJSON, CanvasCarriesTheColoursThatWereMade)
+{
+   gROOT->SetBatch(kTRUE);
+   TCanvas canvas("json_colours", "Colours", 700, 500);
+   const std::string before = JsonKeys::Value(Json(canvas), "fPrimitives");
+   EXPECT_EQ(JsonKeys::Value(before, "arr"), "[]");
+
+   const Int_t made = TColor::GetColor(12, 34, 56);
+   Int_t palette[2] = {2, made};
+   TColor::SetPalette(2, palette);
+   const std::string json = Json(canvas);
+   const std::string primitives = JsonKeys::Value(json, "fPrimitives");
+   EXPECT_EQ(JsonKeys::Value(primitives, "opt"), "[\"\",\"\"]");
+   const std::string arr = JsonKeys::Value(primitives, "arr");
+   const std::size_t table = arr.find("{\"_typename\":\"TObjArray\",\"name\":\"ListOfColors\",\"arr\":[{\"_typename\":\"TColor\"");
+   ASSERT_EQ(table, 1u) << arr.substr(0, 200);
+   EXPECT_NE(arr.find("\"fNumber\":" + std::to_string(made) + ",\"fRed\":0.047058824,"), std::string::npos);
+   // The palette refers to the table's entries: colour 2 is object number
+   // 3 + 2 (canvas, its list, the table, then one per index), the new one
+   // made + 3 when every index up to it is defined.
+   const std::size_t pal = arr.find("{\"_typename\":\"TObjArray\",\"name\":\"CurrentColorPalette\",\"arr\":[");
+   ASSERT_NE(pal, std::string::npos);
+   EXPECT_EQ(arr.substr(pal).find("[{\"$ref\":5},{\"$ref\":"), std::string(
+      "{\"_typename\":\"TObjArray\",\"name\":\"CurrentColorPalette\",\"arr\":").size());
+   TColor::SetPalette(TColor::kBird, nullptr);
 }
 
 TEST(TBufferJSON, ListKeepsEachOptionBesideItsObject)
@@ -243,6 +302,33 @@ TEST(TBufferJSON, ExportToFileFailsWithoutAFileOrObject)
    EXPECT_EQ(TBufferJSON::ExportToFile(dir.File("null.json").c_str(), nullptr), 0);
    EXPECT_FALSE(std::filesystem::exists(dir.File("null.json")));
    EXPECT_EQ(TBufferJSON::ExportToFile("", &h), 0);
+}
+
+// SaveAs of a .json name writes the canvas with ExportToFile and says so as
+// ROOT does; a file that cannot be written gets no message.
+TEST(TBufferJSON, CanvasSaveAsJson)
+{
+   gROOT->SetBatch(kTRUE);
+   ScratchDir dir;
+   TCanvas canvas("json_saveas", "SaveAs", 600, 400);
+   TLine line(0.1, 0.1, 0.9, 0.9);
+   line.Draw();
+   const std::string file = dir.File("canvas.json");
+   testing::internal::CaptureStderr();
+   canvas.SaveAs(file.c_str());
+   EXPECT_EQ(testing::internal::GetCapturedStderr(),
+             "Info in <TCanvas::SaveAs>: ROOT json file " + file + " has been created\n");
+   std::ifstream in(file);
+   std::stringstream text;
+   text << in.rdbuf();
+   EXPECT_EQ(text.str(), TBufferJSON::ToJSON(&canvas).Data());
+
+   const std::string lost = dir.File("missing/canvas.json");
+   testing::internal::CaptureStderr();
+   canvas.SaveAs(lost.c_str());
+   EXPECT_EQ(testing::internal::GetCapturedStderr().find("has been created"), std::string::npos);
+   EXPECT_FALSE(std::filesystem::exists(lost));
+   canvas.GetListOfPrimitives()->Clear("nodelete");
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The generator program and the profile libraries shipped in data/.
 #include <gtest/gtest.h>
 
+#include "ProfileModel.h"
 #include "ScratchDir.h"
 
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +38,30 @@ struct Profile {
       return best;
    }
    double PeakDepth() const { return 2.0 * MaxSlab() + 1.0; }
+   // Beam energy named in the file, e.g. 99.52 for Proton_99.52MeV.txt.
+   double Energy() const { return std::stod(fName.substr(fName.find('_') + 1)); }
+   // Depth integral of the column (MeV/mm) over the 2 mm slabs, MeV.
+   double Integral() const
+   {
+      double sum = 0;
+      for (double d : fDeposit)
+         sum += 2.0 * d;
+      return sum;
+   }
 };
+
+// NIST PSTAR CSDA ranges of protons in liquid water (g/cm2), interpolated
+// as a power law between the tabulated energies.
+double PstarRange(double energy)
+{
+   const double table[][2] = {{20, 0.4260}, {30, 0.8853}, {50, 2.227},  {70, 4.080},
+                              {80, 5.184},  {90, 6.398},  {100, 7.718}};
+   size_t k = 0;
+   while (k + 2 < std::size(table) && energy > table[k + 1][0])
+      ++k;
+   const double exponent = std::log(table[k + 1][1] / table[k][1]) / std::log(table[k + 1][0] / table[k][0]);
+   return table[k][1] * std::pow(energy / table[k][0], exponent);
+}
 
 std::string ReadText(const fs::path &file)
 {
@@ -212,19 +237,49 @@ TEST(ShippedLibraries, EveryFileIsFiftyTerminatedLinesAtTheSlabCentres)
    }
 }
 
-TEST(ShippedLibraries, ProtonPeaksFillTheirOwnSlabs)
+TEST(ShippedLibraries, ProtonRangesFollowPstar)
 {
    const std::vector<Profile> protons = Library("Proton");
    ExpectDistinctPeaksCoveringTheRange(protons);
    for (const Profile &p : protons) {
-      const int k = p.MaxSlab();
       EXPECT_EQ(p.fName.substr(p.fName.size() - 7), "MeV.txt");
-      if (p.PeakDepth() >= 20) {
-         EXPECT_NEAR(p.fEBR[0], 1.11, 0.04) << p.fName;
+      const double r80 = ProfileGen::BraggCurve(ProfileGen::kProton, p.Energy()).R80();
+      const double pstar = PstarRange(p.Energy());
+      EXPECT_LE(std::abs(r80 - pstar), std::max(0.005 * pstar, 0.02)) << p.fName;
+      // The distal edge lies just beyond the peak slab.
+      EXPECT_GT(10 * r80, p.PeakDepth()) << p.fName;
+      EXPECT_LT(10 * r80, p.PeakDepth() + 4) << p.fName;
+      // Energy less what nuclear interactions carry away (about 2 % at 100 MeV).
+      EXPECT_LT(p.Integral(), p.Energy()) << p.fName;
+      EXPECT_GT(p.Integral(), 0.97 * p.Energy()) << p.fName;
+   }
+   EXPECT_EQ(protons.front().fName, "Proton_24.76MeV.txt");
+   EXPECT_EQ(protons.back().fName, "Proton_106.71MeV.txt");
+}
+
+TEST(ShippedLibraries, ProtonEbrStaysBoundedBehindThePeak)
+{
+   for (const Profile &p : Library("Proton")) {
+      const int k = p.MaxSlab();
+      const double peak = p.fDeposit[k];
+      // Plateau: the slabs within 10 % of the entrance dose, for the beams
+      // that have one (peaks at 15 mm and deeper).
+      if (p.PeakDepth() >= 15) {
+         for (int i = 0; i < k && p.fDeposit[i] <= 1.1 * p.fDeposit[0]; ++i) {
+            EXPECT_GE(p.fEBR[i], 1.05) << p.fName << " slab " << i;
+            EXPECT_LE(p.fEBR[i], 1.15) << p.fName << " slab " << i;
+         }
+      }
+      for (int i = 0; i < kSlabs; ++i) {
+         if (p.fDeposit[i] >= 0.1 * peak) {
+            EXPECT_LE(p.fEBR[i], 2.0) << p.fName << " slab " << i;
+         }
+         if (i > k && p.fDeposit[i] >= 0.5 * peak) {
+            EXPECT_GE(p.fEBR[i], 1.3) << p.fName << " slab " << i;
+            EXPECT_LE(p.fEBR[i], 1.8) << p.fName << " slab " << i;
+         }
       }
       // Rising towards the distal edge.
-      EXPECT_LT(p.fEBR[0] + 0.2, p.fEBR[k]) << p.fName;
-      EXPECT_LT(p.fEBR[k], p.fEBR[k + 1]) << p.fName;
       for (int i = 1; i <= k + 1; ++i)
          EXPECT_GE(p.fEBR[i], p.fEBR[i - 1]) << p.fName << " slab " << i;
       // Nothing beyond the range but straggling.
@@ -232,20 +287,29 @@ TEST(ShippedLibraries, ProtonPeaksFillTheirOwnSlabs)
          EXPECT_EQ(p.fDeposit[k + 6], 0.0) << p.fName;
       }
    }
-   EXPECT_EQ(protons.front().fName, "Proton_24.11MeV.txt");
-   EXPECT_EQ(protons.back().fName, "Proton_107.29MeV.txt");
 }
 
-TEST(ShippedLibraries, CarbonPeaksAreSharpWithAFragmentTail)
+TEST(ShippedLibraries, CarbonPeaksAreSharpWithAPhysicalFragmentTail)
 {
    const std::vector<Profile> carbons = Library("C12");
    ExpectDistinctPeaksCoveringTheRange(carbons);
-   double previousTail = 0;
+   double previousTail = 0, previousSurvival = 1;
    for (const Profile &p : carbons) {
       const int k = p.MaxSlab();
       EXPECT_EQ(p.fName.substr(p.fName.size() - 8), "MeVu.txt");
+      const ProfileGen::BraggCurve curve(ProfileGen::kCarbon12, p.Energy());
+      const double peakDepth = curve.PeakDepth();
+      // Primaries reaching the peak at the reaction cross-section of water,
+      // fewer for the deeper peaks; 97.0 % for the shallowest.
+      const double survival = curve.Fluence(peakDepth);
+      EXPECT_GE(survival, 0.65) << p.fName;
+      EXPECT_LE(survival, 0.9705) << p.fName;
+      EXPECT_LT(survival, previousSurvival) << p.fName;
+      previousSurvival = survival;
+      const double peakToEntrance = curve.DepthDose(peakDepth) / curve.DepthDose(0.0);
+      EXPECT_GE(peakToEntrance, 5.0) << p.fName;
+      EXPECT_LE(peakToEntrance, 9.5) << p.fName;
       if (p.PeakDepth() >= 40) {
-         EXPECT_GT(p.fDeposit[k], 3.0 * p.fDeposit[0]) << p.fName;
          EXPECT_GE(p.fEBR[0], 1.2) << p.fName;
          EXPECT_LE(p.fEBR[0], 1.5) << p.fName;
          // The fragments reach twice the primaries' range: 2 cm beyond the
@@ -254,12 +318,12 @@ TEST(ShippedLibraries, CarbonPeaksAreSharpWithAFragmentTail)
             EXPECT_GT(p.fDeposit[k + 10], 0.5 * p.fDeposit[k + 2]) << p.fName;
          }
       }
-      EXPECT_NEAR(p.fEBR[k], 2.85, 0.3) << p.fName;
-      // Fragments: a tail of 10 to 20 % of the peak beyond it, growing with
+      EXPECT_NEAR(p.fEBR[k], 2.75, 0.2) << p.fName;
+      // Fragments: a tail of 1 to 8 % of the peak beyond it, growing with
       // the depth of the peak and falling with depth until the fragments stop.
       const double tail = p.fDeposit[k + 2] / p.fDeposit[k];
-      EXPECT_GE(tail, 0.10) << p.fName;
-      EXPECT_LE(tail, 0.20) << p.fName;
+      EXPECT_GE(tail, 0.01) << p.fName;
+      EXPECT_LE(tail, 0.08) << p.fName;
       EXPECT_GT(tail, previousTail) << p.fName;
       previousTail = tail;
       for (int i = k + 3; i < kSlabs; ++i) {
@@ -270,15 +334,16 @@ TEST(ShippedLibraries, CarbonPeaksAreSharpWithAFragmentTail)
       }
       EXPECT_NEAR(p.fEBR[k + 2], 1.2, 0.05) << p.fName;
    }
-   EXPECT_EQ(carbons.back().fName, "C12_199.92MeVu.txt");
+   EXPECT_EQ(carbons.back().fName, "C12_200.37MeVu.txt");
 }
 
 TEST(ShippedLibraries, XRayBuildUpAndAttenuation)
 {
    const struct {
       const char *name;
-      double dmax;
-   } beams[] = {{"X_06MV.txt", 15}, {"X_10MV.txt", 24}, {"X_15MV.txt", 29}, {"X_Co60.txt", 5}};
+      double dmax, pdd10;
+   } beams[] = {{"X_06MV.txt", 15, 0.67}, {"X_10MV.txt", 24, 0.73}, {"X_15MV.txt", 29, 0.765},
+                {"X_Co60.txt", 5, 0.585}};
    std::map<std::string, Profile> byName;
    for (const Profile &p : Library("X"))
       byName[p.fName] = p;
@@ -287,14 +352,23 @@ TEST(ShippedLibraries, XRayBuildUpAndAttenuation)
    for (const auto &beam : beams) {
       ASSERT_TRUE(byName.count(beam.name)) << beam.name;
       const Profile &p = byName[beam.name];
+      const double top = p.fDeposit[p.MaxSlab()];
       EXPECT_LE(std::abs(p.PeakDepth() - beam.dmax), 1.0) << beam.name;
       // The planner adds each profile's depth mirror: all must stay apart.
       EXPECT_TRUE(slabs.insert(p.MaxSlab()).second) << beam.name;
       EXPECT_TRUE(slabs.insert(kSlabs - 1 - p.MaxSlab()).second) << beam.name;
       for (double ebr : p.fEBR)
          EXPECT_EQ(ebr, 1.0);
-      EXPECT_LT(p.fDeposit[0], p.fDeposit[p.MaxSlab()]);
+      // The last slab, centred at 99 mm, against the dose at 10 cm.
+      EXPECT_NEAR(p.fDeposit[kSlabs - 1] / top, beam.pdd10, 0.01) << beam.name;
+      // Build-up from the surface dose: the first slab is the lowest before
+      // the maximum and above the surface dose of 10 to 35 %.
+      EXPECT_GT(p.fDeposit[0] / top, 0.2) << beam.name;
+      for (int i = 1; i <= p.MaxSlab(); ++i)
+         EXPECT_GT(p.fDeposit[i], p.fDeposit[i - 1]) << beam.name;
    }
-   const Profile &sixMV = byName["X_06MV.txt"];
-   EXPECT_NEAR(sixMV.fDeposit[kSlabs - 1] / sixMV.fDeposit[sixMV.MaxSlab()], 0.67, 0.01);
+   for (const ProfileGen::XRayBeam &model : ProfileGen::XRayBeams()) {
+      EXPECT_GE(model.RelativeDose(0.0), 0.10);
+      EXPECT_LE(model.RelativeDose(0.0), 0.35);
+   }
 }

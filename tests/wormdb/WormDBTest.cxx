@@ -2,11 +2,13 @@
 // history the generator simulated; and the same arguments must write the
 // same bytes.
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,21 +222,203 @@ TEST_F(WormDBTest, SameArgumentsWriteTheSameFiles)
    EXPECT_EQ(DirectoryContent(fTmp / "a" / "Worm_0001").size(), 6u);
 }
 
+/// The value that follows `option` in the examples script.
+std::string ScriptValue(const std::string& script, const std::string& option)
+{
+   const size_t at = script.find(option + " ");
+   if (at == std::string::npos)
+      return "";
+   const size_t from = at + option.size() + 1;
+   return script.substr(from, script.find_first_of(" \\\n", from) - from);
+}
+
 TEST_F(WormDBTest, ShippedExamplesAreTheDocumentedRun)
 {
-   const fs::path shipped = fs::path(SourceDir()) / "examples" / "Worm_DB";
-   std::ifstream script(fs::path(SourceDir()) / "tools" / "wormdb" / "make_examples.sh");
-   std::string text((std::istreambuf_iterator<char>(script)), std::istreambuf_iterator<char>());
-   const size_t at = text.find("--seed ");
-   ASSERT_NE(at, std::string::npos);
-   const std::string seed = text.substr(at + 7, text.find_first_of(" \\\n", at + 7) - at - 7);
+   const fs::path examples = fs::path(SourceDir()) / "examples";
+   const std::string script = ReadFile(fs::path(SourceDir()) / "tools" / "wormdb" / "make_examples.sh");
+   const std::string seed = ScriptValue(script, "--seed");
+   const std::string files = ScriptValue(script, "--files-per-worm");
+   ASSERT_FALSE(seed.empty());
+   ASSERT_FALSE(files.empty());
 
-   ASSERT_EQ(Run({"--seed", seed, "--doseplan", DOSEPLAN_PROGRAM, fTmp.string(), "1", "3"}), 0) << fStderr;
+   ASSERT_EQ(Run({"--seed", seed, "--files-per-worm", files, "--tables", fTmp.string(), "--doseplan",
+                  DOSEPLAN_PROGRAM, fTmp.string(), "1", "3"}),
+             0)
+      << fStderr;
    // A difference means the generator or doseplan changed: rerun make_examples.sh.
    for (const char* worm : {"Worm_0001", "Worm_0002", "Worm_0003"}) {
-      ExpectSameFiles(shipped / worm, fTmp / worm);
-      for (const auto& [name, content] : DirectoryContent(shipped / worm))
+      ExpectSameFiles(examples / "Worm_DB" / worm, fTmp / worm);
+      for (const auto& [name, content] : DirectoryContent(examples / "Worm_DB" / worm))
          EXPECT_TRUE(!content.empty() && content.back() == '\n') << worm << "/" << name;
+   }
+   for (const char* table : {"cellEvol.txt", "degIrrad.txt"})
+      EXPECT_TRUE(ReadFile(examples / table) == ReadFile(fTmp / table)) << table << " differs";
+}
+
+/// Depth -> value of a CT record between two depths.
+std::vector<int> ValuesIn(const CTImageData& image, double low, double high)
+{
+   std::vector<int> values;
+   for (const auto& [depth, value] : image)
+      if (depth >= low && depth <= high)
+         values.push_back(value);
+   return values;
+}
+
+double Mean(const std::vector<int>& values)
+{
+   double sum = 0;
+   for (int v : values)
+      sum += v;
+   return values.empty() ? 0 : sum / values.size();
+}
+
+// The sample worms as a physician reads them: the plan delivers the
+// protocol's dose per fraction, the CT history shows a bright tumour that
+// shrinks after the treatment, images come at least weekly, grades stay in range.
+TEST(ShippedWorms, TellAConsistentStory)
+{
+   for (int id = 1; id <= 3; ++id) {
+      const std::string dir = SourceDir() + TString::Format("/examples/Worm_DB/Worm_%04d", id).Data();
+      SCOPED_TRACE(dir);
+      WormResults_t results = Read_Results(dir.c_str());
+      ASSERT_EQ(results.size(), 5u);
+
+      const ProtocoleData& protocol = *static_cast<ProtocoleData*>(results["CHOIX_PROTOCOLE"].begin()->second);
+      const double perFraction = std::get<1>(protocol) / std::get<2>(protocol);
+      const RTImageData& planned = *static_cast<RTImageData*>(results["CONTOURAGE"].begin()->second);
+      const auto tumour = *planned.at("TUMEUR").begin();
+      const double low = std::get<0>(tumour), high = std::get<1>(tumour);
+      const RTDoseData& plan = *static_cast<RTDoseData*>(results["PLANIFICATION_TRAITEMENT"].begin()->second);
+      int inside = 0;
+      for (const auto& [depth, dose] : std::get<1>(plan)) {
+         if (depth < low || depth > high)
+            continue;
+         ++inside;
+         EXPECT_NEAR(dose * std::get<2>(plan).at(depth) / perFraction, 1.0, 0.02) << "depth " << depth;
+      }
+      EXPECT_GE(inside, 3);
+
+      const DatedResults_t& images = results["CT_IMAGE"];
+      EXPECT_EQ(images.begin()->first, 0.0);
+      EXPECT_GE(images.rbegin()->first, 84.0);
+      for (auto it = std::next(images.begin()); it != images.end(); ++it)
+         EXPECT_LE(it->first - std::prev(it)->first, 7.0) << "image at day " << it->first;
+      for (const auto& [date, handle] : images)
+         for (const auto& [depth, value] : *static_cast<CTImageData*>(handle)) {
+            EXPECT_GE(value, 1);
+            EXPECT_LE(value, 1024);
+         }
+      const CTImageData& first = *static_cast<CTImageData*>(images.begin()->second);
+      const CTImageData& last = *static_cast<CTImageData*>(images.rbegin()->second);
+      EXPECT_GT(Mean(ValuesIn(first, low + 1, high - 1)), 1.5 * Mean(ValuesIn(first, low - 4, low - 2)));
+      EXPECT_GT(Mean(ValuesIn(first, low + 1, high - 1)), 1.5 * Mean(ValuesIn(first, high + 2, high + 4)));
+      auto bright = [&](const CTImageData& image) {
+         int n = 0;
+         for (int v : ValuesIn(image, low - 5, high + 5))
+            n += v > 600;
+         return n;
+      };
+      EXPECT_LT(bright(last), bright(first));
+      const RTImageData& lastContours = *static_cast<RTImageData*>(results["CONTOURAGE"].rbegin()->second);
+      if (lastContours.count("TUMEUR")) {
+         const auto end = *lastContours.at("TUMEUR").begin();
+         EXPECT_LT(std::get<1>(end) - std::get<0>(end), high - low);
+      }
+
+      for (const auto& [date, handle] : results["EXAMEN_SANTE"]) {
+         TString grade = *static_cast<SanteData*>(handle);
+         ASSERT_TRUE(grade.BeginsWith("GRADE_")) << grade.Data();
+         const int value = TString(grade(6, grade.Length())).Atoi();
+         EXPECT_GE(value, 0);
+         EXPECT_LE(value, 5);
+      }
+   }
+}
+
+/// The lines of a measurement table split at blanks; every field must read
+/// whole as its branch type (I: a decimal integer, D: a number), as the tree
+/// reader takes it.
+std::vector<std::vector<double>> ReadMeasurements(const fs::path& file, const std::string& types)
+{
+   std::vector<std::vector<double>> rows;
+   std::istringstream in(ReadFile(file));
+   for (std::string line; std::getline(in, line);) {
+      std::istringstream fields(line);
+      std::vector<double> row;
+      for (char type : types) {
+         std::string token;
+         if (!(fields >> token))
+            break;
+         std::istringstream value(token);
+         double number = 0;
+         if (type == 'I') {
+            long integer = 0;
+            value >> integer;
+            number = static_cast<double>(integer);
+         } else {
+            value >> number;
+         }
+         if (!value || value.peek() != EOF) {
+            ADD_FAILURE() << file << ": \"" << token << "\" is not a " << type << " in \"" << line << "\"";
+            return rows;
+         }
+         row.push_back(number);
+      }
+      std::string extra;
+      EXPECT_EQ(row.size(), types.size()) << line;
+      EXPECT_FALSE(fields >> extra) << line;
+      rows.push_back(row);
+   }
+   return rows;
+}
+
+TEST(ShippedWorms, MeasurementTablesFitTheirTrees)
+{
+   const fs::path examples = fs::path(SourceDir()) / "examples";
+   // date/D:index/I:nbS/D:nbT/D
+   const auto cells = ReadMeasurements(examples / "cellEvol.txt", "DIDD");
+   // date/D:index/I:dose/D:ebr/D:nCell/D:nSurv/D
+   const auto damage = ReadMeasurements(examples / "degIrrad.txt", "DIDDDD");
+   std::map<int, std::vector<std::vector<double>>> cellsOf, damageOf;
+   for (const auto& row : cells)
+      cellsOf[int(row[1])].push_back(row);
+   for (const auto& row : damage)
+      damageOf[int(row[1])].push_back(row);
+   ASSERT_EQ(cellsOf.size(), 3u);
+   ASSERT_EQ(damageOf.size(), 3u);
+   for (int id = 1; id <= 3; ++id) {
+      SCOPED_TRACE(id);
+      const std::string dir = SourceDir() + TString::Format("/examples/Worm_DB/Worm_%04d", id).Data();
+      WormResults_t results = Read_Results(dir.c_str());
+      const ProtocoleData& protocol = *static_cast<ProtocoleData*>(results["CHOIX_PROTOCOLE"].begin()->second);
+      const double perFraction = std::get<1>(protocol) / std::get<2>(protocol);
+
+      // A count every day of the follow-up; the tumour loses cells once treated.
+      const auto& days = cellsOf[id];
+      ASSERT_EQ(days.size(), 85u);
+      for (size_t i = 0; i < days.size(); ++i) {
+         EXPECT_EQ(days[i][0], double(i));
+         EXPECT_GT(days[i][2], 0);
+         EXPECT_GE(days[i][3], 0);
+      }
+      EXPECT_LT(days[40][3], 0.7 * days[3][3]);
+
+      // One line per fraction: the protocol's dose per fraction (biological),
+      // survivors by the linear-quadratic law (alpha/beta = 10 Gy).
+      const auto& fractions = damageOf[id];
+      ASSERT_EQ(int(fractions.size()), std::get<2>(protocol));
+      for (const auto& row : fractions) {
+         const double dose = row[2] * row[3];
+         EXPECT_NEAR(dose / perFraction, 1.0, 0.02);
+         ASSERT_GT(row[4], 0);
+         const double survival = row[5] / row[4];
+         EXPECT_GT(survival, 0);
+         EXPECT_LT(survival, 1);
+         const double alpha = -std::log(survival) / (dose + dose * dose / 10);
+         EXPECT_GT(alpha, 0.05);
+         EXPECT_LT(alpha, 0.15);
+      }
    }
 }
 
@@ -260,6 +444,7 @@ TEST_F(WormDBTest, BadRunsAreReported)
       {{"--seed", "4294967296", "--table", table, out, "1", "1"}, 2, "bad seed"},
       {{"--files-per-worm", "4", "--table", table, out, "1", "1"}, 2, "bad number of files"},
       {{"--ct-depths", "1", "--table", table, out, "1", "1"}, 2, "bad number of CT depths"},
+      {{"--ct-depths", "10000", "--table", table, out, "1", "1"}, 2, "bad number of CT depths"},
       {{"--colour", "red", "--table", table, out, "1", "1"}, 2, "unknown option --colour"},
       {{"--table", table, out, "1", "--days"}, 2, "needs a value"},
       {{"--table", (fTmp / "missing.txt").string(), out, "1", "1"}, 2, "no table file"},
@@ -290,6 +475,17 @@ TEST_F(WormDBTest, PlanWithoutDoseIsKeptAndSaid)
    ASSERT_EQ(Run({"--seed", "40", "--doseplan", planner.string(), fTmp.string(), "1", "1"}), 0) << fStderr;
    EXPECT_NE(fStderr.find("warning: doseplan planned no dose"), std::string::npos) << fStderr;
    EXPECT_EQ(ReadFile(fTmp / "Worm_0001" / "DoseEBR-IRRAD_P.txt"), "1 0 0\n3 0 0\n5 0 0\n");
+}
+
+TEST(WormSimulationTest, LargestCTDepthCountKeepsEveryDepthApart)
+{
+   WormStudyConfig config;
+   config.fCTDepths = WormStudyConfig::kMaxCTDepths;
+   const WormHistory history = WormSimulation(config).Simulate(1);
+   std::set<double> depths;
+   for (const auto& [depth, value] : history.fImages.front().fValues)
+      depths.insert(depth);
+   EXPECT_EQ(depths.size(), size_t(WormStudyConfig::kMaxCTDepths));
 }
 
 } // namespace

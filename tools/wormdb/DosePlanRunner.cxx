@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "IrradiationTable.h"
 #include "ResultFileWriter.h"
 
 namespace fs = std::filesystem;
@@ -63,25 +63,6 @@ std::string LogTail(const std::string& path)
    return tail.empty() ? "\n  (doseplan wrote nothing)" : "\n  doseplan's last output:" + tail;
 }
 
-/// True when the table holds at least one row and nothing but rows of three
-/// numbers; `anyDose` tells whether some row has a dose above 0.
-bool IsTable(const std::string& path, bool& anyDose)
-{
-   std::ifstream in(path);
-   int rows = 0;
-   anyDose = false;
-   for (std::string line; std::getline(in, line);) {
-      std::istringstream fields(line);
-      double depth, dose, ebr;
-      std::string extra;
-      if (!(fields >> depth >> dose >> ebr) || (fields >> extra))
-         return false;
-      anyDose = anyDose || dose > 0;
-      ++rows;
-   }
-   return rows > 0;
-}
-
 /// Runs the planner in `directory` with its output in the log; returns the wait status or -1.
 int RunIn(const std::string& directory, const std::string& program, const std::string& type)
 {
@@ -117,7 +98,7 @@ int RunIn(const std::string& directory, const std::string& program, const std::s
 DosePlanRunner::DosePlanRunner(const std::string& program) : fProgram(fs::absolute(program).string()) {}
 
 bool DosePlanRunner::Plan(const std::string& irradiationType, const std::vector<OrganRange>& targets,
-                          const std::string& destination, std::string& error) const
+                          double doseScale, const std::string& destination, std::string& error) const
 {
    ScratchDirectory scratch;
    if (scratch.Path().empty()) {
@@ -150,20 +131,23 @@ bool DosePlanRunner::Plan(const std::string& irradiationType, const std::vector<
               LogTail(log);
       return false;
    }
-   bool anyDose = false;
-   if (!IsTable(table, anyDose)) {
+   std::vector<TableRow> rows;
+   if (!ReadIrradiationTable(table, rows)) {
       error = fProgram + " wrote a DoseEBR-" + irradiationType +
               ".txt that is not a table of depth, dose and EBR" + LogTail(log);
       return false;
+   }
+   bool anyDose = false;
+   for (TableRow& row : rows) {
+      anyDose = anyDose || row.fDose > 0;
+      row.fDose *= doseScale;
    }
    // A plan without dose is doseplan's answer (no profile reaches the
    // tumour), not a failure; it is kept, but said.
    if (!anyDose)
       std::cerr << "wormdb: warning: doseplan planned no dose for " << destination << std::endl;
-   std::error_code copyError;
-   fs::copy_file(table, destination, fs::copy_options::overwrite_existing, copyError);
-   if (copyError) {
-      error = "cannot copy the table to " + destination + ": " + copyError.message();
+   if (!WriteIrradiationTable(destination, rows)) {
+      error = "cannot write the table " + destination;
       return false;
    }
    return true;

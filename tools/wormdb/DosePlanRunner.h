@@ -16,11 +16,12 @@ public:
 
    /// Writes `targets` as a tumour file in a scratch directory, runs
    /// "doseplan TYPE tumourfile non -b" there (no shell, no display) and
-   /// copies the "DoseEBR-TYPE.txt" it writes to `destination`. Returns false
-   /// with `error` set, naming the cause and quoting doseplan's output, when
+   /// writes the "DoseEBR-TYPE.txt" it leaves to `destination`, its doses
+   /// multiplied by `doseScale` (doseplan plans 1 Gy). Returns false with
+   /// `error` set, naming the cause and quoting doseplan's output, when
    /// doseplan cannot be run, fails, or leaves no readable table.
    bool Plan(const std::string& irradiationType, const std::vector<OrganRange>& targets,
-             const std::string& destination, std::string& error) const;
+             double doseScale, const std::string& destination, std::string& error) const;
 
 private:
    std::string fProgram;

@@ -49,6 +49,25 @@ struct TreatmentPlan {
    std::vector<OrganRange> fTargets; ///< the contours the plan is made on
 };
 
+/// Cells counted on one day: healthy cells of the worm and tumour cells.
+struct CellCount {
+   double fDate;
+   double fHealthy;
+   double fTumour;
+};
+
+/// One fraction of the treatment and the tumour cells it meets.
+struct Fraction {
+   double fDate;
+   double fCells;
+};
+
+/// The tumour's linear-quadratic response, S = exp(-alpha D - beta D^2).
+struct Radiosensitivity {
+   double fAlpha; ///< Gy^-1
+   double fBeta;  ///< Gy^-2
+};
+
 struct WormHistory {
    int fId;
    std::vector<HealthExam> fExams;
@@ -56,6 +75,9 @@ struct WormHistory {
    std::vector<Contouring> fContourings;
    ProtocolChoice fProtocol;
    TreatmentPlan fPlan;
+   std::vector<CellCount> fCellCounts; ///< one per day of the follow-up
+   std::vector<Fraction> fFractions;
+   Radiosensitivity fTumourResponse;
 };
 
 #endif

@@ -27,6 +27,10 @@ constexpr double kProtocolDay = 1;
 constexpr double kPlanDay = 2;
 constexpr double kFirstFractionDay = 3;
 constexpr double kPhotonReach = 62; // mm: the shallowest tumour centre planned with X-rays
+constexpr double kHealthyCellsPerMm = 1e4;
+constexpr double kTumourCellsPerMm = 2.5e4; // a tumour packs its cells denser
+constexpr double kTumourAlpha = 0.1;       // Gy^-1 at sensitivity 1
+constexpr double kTumourAlphaBeta = 10;    // Gy
 
 double OnGrid(double x, double step)
 {
@@ -92,6 +96,7 @@ public:
    int fFractions;
    int fDelayHours;
    double fLastFractionDay;
+   double fSensitivity;
    double fResidual;
    double fRegrowth;
 };
@@ -130,8 +135,8 @@ WormModel::WormModel(WormRandom& random)
    fDelayHours = delays[random.Integer(3)];
    fLastFractionDay = kFirstFractionDay + (fFractions - 1) * fDelayHours / 24.0;
 
-   const double efficacy =
-      fDose / 40 * fBeam->fEfficacy * random.Uniform(0.6, 1.4) * (1 + 0.03 * (fFractions - 1));
+   fSensitivity = random.Uniform(0.6, 1.4);
+   const double efficacy = fDose / 40 * fBeam->fEfficacy * fSensitivity * (1 + 0.03 * (fFractions - 1));
    fResidual = 1 / (1 + 2.5 * efficacy * efficacy);
    fRegrowth = fResidual > 0.3 ? 0.012 * fResidual : 0;
 }
@@ -230,5 +235,21 @@ WormHistory WormSimulation::Simulate(int id) const
    history.fPlan = {kPlanDay, worm.fBeam->fMachine, worm.fBeam->fIrradiationType,
                     std::string("DoseEBR-") + worm.fBeam->fIrradiationType + ".txt",
                     history.fContourings.front().fOrgans};
+
+   // Cells counted every day: the tumour's cells follow its length, the
+   // healthy ones dip with the acute toxicity; counts scatter by about 1 %.
+   const double tumourCells = 2 * worm.fTumourHalfWidth * kTumourCellsPerMm;
+   const double healthyCells = (kWormLength - 2 * worm.fTumourHalfWidth) * kHealthyCellsPerMm;
+   for (int day = 0; day <= static_cast<int>(days); ++day) {
+      const double tumour = tumourCells * worm.TumourScale(day) * (1 + random.Gaus(0, 0.01));
+      const double healthy = healthyCells * (1 - 0.05 * worm.Toxicity(day)) * (1 + random.Gaus(0, 0.01));
+      history.fCellCounts.push_back({static_cast<double>(day), std::round(healthy), std::round(std::max(0.0, tumour))});
+   }
+   for (int i = 0; i < worm.fFractions; ++i) {
+      const double date = kFirstFractionDay + i * worm.fDelayHours / 24.0;
+      history.fFractions.push_back({date, std::round(tumourCells * worm.TumourScale(date))});
+   }
+   const double alpha = kTumourAlpha * worm.fSensitivity;
+   history.fTumourResponse = {alpha, alpha / kTumourAlphaBeta};
    return history;
 }

@@ -17,7 +17,9 @@ struct WormStudyConfig {
 
    static constexpr int kMinFilesPerWorm = 5;
    static constexpr int kMaxFilesPerWorm = 99999; ///< five digits in the file names
-   static constexpr int kMaxCTDepths = 10000;
+   /// Depths are the centres of equal slices on a 0.01 mm grid: 9999 distinct
+   /// ones fit strictly inside 0..100 mm.
+   static constexpr int kMaxCTDepths = 9999;
 };
 
 class WormSimulation {

@@ -2,7 +2,8 @@
 //
 //   wormdb [options] (--doseplan PATH | --table FILE) OUTDIR FIRST LAST
 //
-// writes OUTDIR/Worm_%04d for every id from FIRST to LAST. See README.md.
+// writes OUTDIR/Worm_%04d for every id from FIRST to LAST, and with
+// --tables DIR the measurement tables of those worms. See README.md.
 
 #include <cerrno>
 #include <climits>
@@ -10,11 +11,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "DosePlanRunner.h"
+#include "IrradiationTable.h"
+#include "MeasurementTables.h"
 #include "ResultFileWriter.h"
 #include "WormSimulation.h"
 
@@ -24,17 +29,19 @@ namespace {
 
 const char* const kUsage =
    "usage: wormdb [--seed S] [--files-per-worm N] [--ct-depths N] [--days D]\n"
-   "              (--doseplan PATH | --table FILE) OUTDIR FIRST LAST\n"
+   "              [--tables DIR] (--doseplan PATH | --table FILE) OUTDIR FIRST LAST\n"
    "  writes OUTDIR/Worm_%04d for every worm id from FIRST to LAST\n"
    "  --seed S            study seed, 0 to 4294967295 (default 1)\n"
    "  --files-per-worm N  result files per worm, 5 to 99999 (default 24)\n"
-   "  --ct-depths N       CT values per image over 0-100 mm, 2 to 10000 (default 50)\n"
+   "  --ct-depths N       CT values per image over 0-100 mm, 2 to 9999 (default 50)\n"
    "  --days D            follow-up in days, 1 to 9999 (default 84; stretched when\n"
    "                      the results need more room)\n"
    "  --doseplan PATH     plan every worm with this doseplan binary; it reads its\n"
    "                      profiles from WORM_TPS_DATA_DIR\n"
    "  --table FILE        give every worm a copy of this dose and EBR table instead\n"
-   "                      (for large benchmark databases)\n";
+   "                      (for large benchmark databases)\n"
+   "  --tables DIR        also write the measurement tables DIR/cellEvol.txt (cell\n"
+   "                      counts) and DIR/degIrrad.txt (irradiation damage)\n";
 
 int Usage(const std::string& problem)
 {
@@ -57,6 +64,7 @@ struct Options {
    WormStudyConfig fConfig;
    std::string fDosePlan;
    std::string fTable;
+   std::string fTables;
    std::string fOutput;
    int fFirst = 0;
    int fLast = 0;
@@ -94,6 +102,10 @@ std::string ParseArguments(int argc, char** argv, Options& options)
             options.fDosePlan = value;
          } else if (arg == "--table") {
             options.fTable = value;
+         } else if (arg == "--tables") {
+            if (!*value)
+               return "--tables needs a directory";
+            options.fTables = value;
          } else {
             return "unknown option " + arg;
          }
@@ -131,9 +143,10 @@ void RemoveGeneratedFiles(const fs::path& directory)
    }
 }
 
-/// Writes one worm; returns an error text, empty on success.
+/// Writes one worm and adds its lines to the measurement tables; returns an
+/// error text, empty on success.
 std::string WriteWorm(const Options& options, const WormSimulation& simulation,
-                      const DosePlanRunner* planner, int id)
+                      const DosePlanRunner* planner, int id, std::ostream& cells, std::ostream& damage)
 {
    char name[32];
    std::snprintf(name, sizeof(name), "Worm_%04d", id);
@@ -152,7 +165,9 @@ std::string WriteWorm(const Options& options, const WormSimulation& simulation,
    std::string error;
    if (planner) {
       const std::string table = (directory / history.fPlan.fTableName).string();
-      if (!planner->Plan(history.fPlan.fIrradiationType, history.fPlan.fTargets, table, error))
+      // doseplan plans 1 Gy; one fraction of the protocol delivers its share.
+      const double perFraction = history.fProtocol.fTumourDose / history.fProtocol.fFractions;
+      if (!planner->Plan(history.fPlan.fIrradiationType, history.fPlan.fTargets, perFraction, table, error))
          return std::string(name) + ": " + error;
    } else {
       history.fPlan.fTableName = fs::path(options.fTable).filename().string();
@@ -163,6 +178,11 @@ std::string WriteWorm(const Options& options, const WormSimulation& simulation,
    }
    if (!ResultFileWriter(directory.string()).Write(history, error))
       return error;
+   std::vector<TableRow> plan;
+   if (!ReadIrradiationTable((directory / history.fPlan.fTableName).string(), plan))
+      return std::string(name) + ": " + history.fPlan.fTableName + " is not a table of depth, dose and EBR";
+   WriteCellCounts(cells, history);
+   WriteIrradiationDamage(damage, history, plan);
    std::cout << "wormdb: " << directory.string() << ": " << options.fConfig.fFilesPerWorm
              << " results, " << history.fPlan.fMachine << " plan in " << history.fPlan.fTableName
              << std::endl;
@@ -194,12 +214,28 @@ int main(int argc, char** argv)
    std::optional<DosePlanRunner> planner;
    if (!options.fDosePlan.empty())
       planner.emplace(options.fDosePlan);
+   std::ostringstream cells, damage;
    for (int id = options.fFirst; id <= options.fLast; ++id) {
-      const std::string error = WriteWorm(options, simulation, planner ? &*planner : nullptr, id);
+      const std::string error = WriteWorm(options, simulation, planner ? &*planner : nullptr, id, cells, damage);
       if (!error.empty()) {
          std::cerr << "wormdb: " << error << std::endl;
          return 1;
       }
+   }
+   if (!options.fTables.empty()) {
+      std::error_code fsError;
+      fs::create_directories(options.fTables, fsError);
+      for (const auto& [name, text] : {std::pair{"cellEvol.txt", cells.str()}, std::pair{"degIrrad.txt", damage.str()}}) {
+         const fs::path path = fs::path(options.fTables) / name;
+         std::ofstream out(path, std::ios::binary | std::ios::trunc);
+         out << text;
+         out.close();
+         if (fsError || out.fail()) {
+            std::cerr << "wormdb: cannot write " << path.string() << std::endl;
+            return 1;
+         }
+      }
+      std::cout << "wormdb: measurement tables in " << options.fTables << std::endl;
    }
    return 0;
 }

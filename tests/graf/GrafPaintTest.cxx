@@ -1,0 +1,333 @@
+// Painting of the pad and the graphics primitives, seen through a painter
+// that records its calls: order, coordinates, attributes, text layout.
+#include "RecordingPainter.h"
+
+#include "TBox.h"
+#include "TCanvas.h"
+#include "TFrame.h"
+#include "TLatex.h"
+#include "TLine.h"
+#include "TList.h"
+#include "TPaveText.h"
+#include "TROOT.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+// A batch canvas of 700 x 500 (a 696 x 472 drawing area) painted with a
+// recording painter.
+class GrafPaint : public ::testing::Test {
+protected:
+   void SetUp() override
+   {
+      gROOT->SetBatch(kTRUE);
+      fCanvas = new TCanvas("graf_test", "", 700, 500);
+      fCanvas->cd();
+   }
+   void TearDown() override { delete fCanvas; }
+
+   void Paint()
+   {
+      fCanvas->SetPainter(&fPainter);
+      fCanvas->Paint();
+      fCanvas->SetPainter(nullptr);
+   }
+
+   std::string Texts() const
+   {
+      std::string all;
+      for (const PaintCall &call : fPainter.Of("text")) all += call.fText;
+      return all;
+   }
+
+   TCanvas *fCanvas = nullptr;
+   RecordingPainter fPainter;
+};
+
+template <class T>
+T *Owned(T *obj)
+{
+   obj->SetBit(TObject::kCanDelete);
+   return obj;
+}
+} // namespace
+
+TEST_F(GrafPaint, PadFillComesFirstThenPrimitivesInOrderSubPadsInTheirPlace)
+{
+   fCanvas->SetFillColor(5);
+   Owned(new TLine(0, 0, 1, 1))->Draw();
+   fCanvas->Divide(1, 2);
+   fCanvas->cd(2);
+   Owned(new TBox(0.2, 0.2, 0.4, 0.4))->Draw();
+   fCanvas->cd();
+   Owned(new TLine(0, 1, 1, 0))->Draw();
+   TVirtualPad *pad1 = fCanvas->GetPad(1);
+   TVirtualPad *pad2 = fCanvas->GetPad(2);
+
+   Paint();
+
+   const std::vector<std::pair<std::string, TVirtualPad *>> expected = {
+      {"box", fCanvas}, {"line", fCanvas}, {"box", pad1}, {"box", pad2}, {"box", pad2}, {"line", fCanvas}};
+   ASSERT_EQ(fPainter.fCalls.size(), expected.size());
+   for (size_t i = 0; i < expected.size(); i++) {
+      EXPECT_EQ(fPainter.fCalls[i].fWhat, expected[i].first) << i;
+      EXPECT_EQ(fPainter.fCalls[i].fPad, expected[i].second) << i;
+   }
+   // The canvas's own fill covers its range in its colour; sub-pads take it.
+   EXPECT_EQ(fPainter.fCalls[0].fFillColor, 5);
+   EXPECT_EQ(fPainter.fCalls[2].fFillColor, 5);
+   EXPECT_EQ(gPad, fCanvas);
+   EXPECT_FALSE(pad1->IsModified());
+   EXPECT_FALSE(fCanvas->IsModified());
+}
+
+TEST_F(GrafPaint, PaintModifiedRepaintsOnlyTheModifiedPads)
+{
+   fCanvas->Divide(2, 1);
+   fCanvas->cd(1);
+   Owned(new TLine(0, 0, 1, 1))->Draw();
+   fCanvas->cd(2);
+   Owned(new TLine(0, 1, 1, 0))->Draw();
+   Paint();
+   fPainter.fCalls.clear();
+
+   fCanvas->GetPad(2)->Modified();
+   fCanvas->SetPainter(&fPainter);
+   fCanvas->PaintModified();
+   fCanvas->SetPainter(nullptr);
+
+   ASSERT_EQ(fPainter.fCalls.size(), 2u);
+   EXPECT_EQ(fPainter.fCalls[0].fPad, fCanvas->GetPad(2));
+   EXPECT_EQ(fPainter.fCalls[1].fWhat, "line");
+   EXPECT_FALSE(fCanvas->GetPad(2)->IsModified());
+}
+
+TEST_F(GrafPaint, TheFrameTakesThePadFrameAttributesAndGoesToTheHead)
+{
+   fCanvas->SetFillColor(7);
+   Owned(new TLine(0, 0, 1, 1))->Draw();
+   TFrame *frame = fCanvas->GetFrame();
+   EXPECT_EQ(frame->GetFillColor(), 7); // frame fill colour 0 means the pad's
+   EXPECT_EQ(frame->GetFillStyle(), 1001);
+   EXPECT_EQ(frame->GetLineColor(), 1);
+   EXPECT_EQ(frame->GetBorderMode(), 0);
+   EXPECT_EQ(frame->GetBorderSize(), 1);
+
+   fCanvas->SetPainter(&fPainter);
+   fCanvas->PaintPadFrame(0.1, 0.2, 0.9, 0.8);
+   fCanvas->PaintPadFrame(0.1, 0.2, 0.9, 0.8);
+   fCanvas->SetPainter(nullptr);
+   EXPECT_EQ(fCanvas->GetListOfPrimitives()->First(), frame);
+   EXPECT_EQ(fCanvas->GetListOfPrimitives()->GetSize(), 2);
+   EXPECT_EQ(fCanvas->GetFrame(), frame);
+   // Filled box, then its outline.
+   ASSERT_GE(fPainter.fCalls.size(), 2u);
+   EXPECT_EQ(fPainter.fCalls[0].fWhat, "box");
+   EXPECT_EQ(fPainter.fCalls[1].fWhat, "hollow");
+   EXPECT_DOUBLE_EQ(fPainter.fCalls[1].fX[0], 0.1);
+   EXPECT_DOUBLE_EQ(fPainter.fCalls[1].fY[1], 0.8);
+}
+
+TEST_F(GrafPaint, BoxesAreOutlinedOnlyWhenHollowOrAskedFor)
+{
+   struct Case {
+      Style_t fStyle;
+      const char *fOption;
+      std::vector<std::string> fCalls;
+   };
+   const Case cases[] = {{1001, "", {"box"}}, {1001, "l", {"box", "hollow"}}, {0, "", {"hollow"}},
+                         {3004, "", {"box"}}};
+   for (const Case &c : cases) {
+      fCanvas->Clear();
+      auto *box = Owned(new TBox(0.1, 0.1, 0.5, 0.5));
+      box->SetFillStyle(c.fStyle);
+      box->Draw(c.fOption);
+      fPainter.fCalls.clear();
+      Paint();
+      std::vector<std::string> calls;
+      for (size_t i = 1; i < fPainter.fCalls.size(); i++) calls.push_back(fPainter.fCalls[i].fWhat);
+      EXPECT_EQ(calls, c.fCalls) << c.fStyle << " " << c.fOption;
+   }
+}
+
+TEST_F(GrafPaint, LinesInUserCoordinatesOrNDC)
+{
+   fCanvas->Range(0, 0, 10, 20);
+   auto *line = Owned(new TLine(1, 2, 3, 4));
+   line->SetLineColor(433);
+   line->Draw();
+   TLine *ndc = line->DrawLineNDC(0.1, 0.2, 0.3, 0.4);
+   Paint();
+   ASSERT_EQ(fPainter.Of("line").size(), 1u);
+   EXPECT_EQ(fPainter.Of("line")[0].fX, (std::vector<double>{1, 3}));
+   EXPECT_EQ(fPainter.Of("line")[0].fLineColor, 433);
+   ASSERT_EQ(fPainter.Of("linendc").size(), 1u);
+   EXPECT_EQ(fPainter.Of("linendc")[0].fY, (std::vector<double>{0.2, 0.4}));
+   EXPECT_EQ(fPainter.Of("linendc")[0].fLineColor, 433);
+   EXPECT_TRUE(ndc->GetNDC());
+}
+
+TEST_F(GrafPaint, LatexMarkupBecomesRunsOfPlainText)
+{
+   struct Case {
+      const char *fMarkup;
+      std::vector<std::string> fRuns;
+   };
+   const Case cases[] = {
+      {"Fluency (Proton/mm^{2})", {"Fluency (Proton/mm", "2", ")"}},
+      {"H_{2}O", {"H", "2", "O"}},
+      {"#alpha#beta", {"\u03b1", "\u03b2"}},
+      {"#minus1 #times 5#circ", {"\u2212", "1 ", "\u00d7", " 5", "\u00b0"}},
+      {"#bf{B}#it{I}", {"B", "I"}},
+      {"10^{-3}", {"10", "-3"}},
+      {"{}^{14}C", {"14", "C"}},
+   };
+   for (const Case &c : cases) {
+      fCanvas->Clear();
+      Owned(new TLatex(0.5, 0.5, c.fMarkup))->Draw();
+      fPainter.fCalls.clear();
+      Paint();
+      std::vector<std::string> runs;
+      for (const PaintCall &call : fPainter.Of("text")) runs.push_back(call.fText);
+      EXPECT_EQ(runs, c.fRuns) << c.fMarkup;
+   }
+}
+
+TEST_F(GrafPaint, ScriptsAreSmallerAndRaisedOrLowered)
+{
+   auto *latex = Owned(new TLatex(0.2, 0.5, "mm^{2}H_{2}"));
+   latex->SetTextFont(42);
+   latex->SetTextSize(0.05);
+   latex->Draw();
+   Paint();
+   const std::vector<PaintCall> runs = fPainter.Of("text");
+   ASSERT_EQ(runs.size(), 4u);
+   const double base = 0.05 * 472; // precision 2: a fraction of the smaller side
+   EXPECT_NEAR(runs[0].fSize, base, 1e-4);
+   EXPECT_NEAR(runs[1].fSize, base / 1.5, 1e-4);
+   EXPECT_EQ(runs[0].fFont, 43); // runs are painted in pixels
+   EXPECT_GT(runs[1].fY[0], runs[0].fY[0]);
+   EXPECT_LT(runs[3].fY[0], runs[2].fY[0]);
+   // The superscript starts where "mm" ends (2 characters of base/2 pixels).
+   EXPECT_NEAR((runs[1].fX[0] - runs[0].fX[0]) * 696, 2 * base / 2, 1.0);
+   EXPECT_DOUBLE_EQ(runs[0].fY[0], 0.5);
+}
+
+TEST_F(GrafPaint, LatexFontsOfBoldAndItalic)
+{
+   auto *latex = Owned(new TLatex(0.2, 0.5, "a#bf{b}#it{c}#it{#bf{d}}"));
+   latex->SetTextFont(42);
+   latex->Draw();
+   Paint();
+   std::vector<Font_t> fonts;
+   for (const PaintCall &call : fPainter.Of("text")) fonts.push_back(call.fFont);
+   EXPECT_EQ(fonts, (std::vector<Font_t>{43, 63, 53, 73}));
+}
+
+TEST_F(GrafPaint, CentredNDCLatexSitsOnItsPoint)
+{
+   // Bold, centred on (0.5, 0.95) NDC of a pad whose range is not 0..1.
+   fCanvas->Range(-10, -10, 10, 10);
+   auto *latex = Owned(new TLatex(0.5, 0.95, "AB"));
+   latex->SetNDC();
+   latex->SetTextAlign(22);
+   latex->SetTextSize(0.08);
+   latex->Draw();
+   Paint();
+   const std::vector<PaintCall> runs = fPainter.Of("text");
+   ASSERT_EQ(runs.size(), 1u);
+   EXPECT_EQ(runs[0].fFont, 63);
+   const double px = 0.08 * 472, width = 2 * px / 2;
+   const int ascent = int(0.7 * px + 0.5), descent = int(0.2 * px + 0.5);
+   EXPECT_NEAR(runs[0].fX[0], -10 + 20 * (0.5 - width / 2 / 696), 20 * 0.5 / 696); // whole pixels
+   // Box centred on the point, one pixel lower: baseline (a-d)/2+1 px below.
+   EXPECT_NEAR(runs[0].fY[0], -10 + 20 * (0.95 - ((ascent - descent) / 2. + 1) / 472), 1e-9);
+   EXPECT_EQ(runs[0].fAlign, 11);
+}
+
+TEST_F(GrafPaint, RotatedTextTurnsItsRunsAroundThePoint)
+{
+   auto *latex = Owned(new TLatex(0.5, 0.5, "ab^{2}"));
+   latex->SetTextAngle(90);
+   latex->Draw();
+   Paint();
+   const std::vector<PaintCall> runs = fPainter.Of("text");
+   ASSERT_EQ(runs.size(), 2u);
+   EXPECT_FLOAT_EQ(runs[0].fAngle, 90);
+   // Along the text is upwards: the script is above the base, raised to the left.
+   EXPECT_GT(runs[1].fY[0], runs[0].fY[0]);
+   EXPECT_LT(runs[1].fX[0], runs[0].fX[0]);
+}
+
+TEST_F(GrafPaint, PaveTextLinesShareTheHeightAndTakeThePaveAttributes)
+{
+   auto *pave = Owned(new TPaveText(0.1, 0.2, 0.5, 0.6, "br"));
+   pave->AddText("ab");
+   pave->AddText("cd");
+   pave->AddText("ef");
+   pave->AddText("gh");
+   pave->Draw();
+   EXPECT_STREQ(fCanvas->GetListOfPrimitives()->GetOptionOf(pave), "br");
+   Paint();
+
+   const std::vector<PaintCall> runs = fPainter.Of("text");
+   ASSERT_EQ(runs.size(), 4u);
+   const double pitch = 0.4 / 4;
+   const double px = 0.85 * pitch * 472; // automatic size: 0.85 of a pitch
+   const int ascent = int(0.7 * px + 0.5), descent = int(0.2 * px + 0.5);
+   for (int k = 0; k < 4; k++) {
+      EXPECT_EQ(runs[k].fFont, 63) << k;
+      EXPECT_NEAR(runs[k].fSize, px, 1e-3) << k;
+      EXPECT_NEAR(runs[k].fX[0], 0.3 - px / 2 / 696, 0.5 / 696) << k;
+      const double centre = 0.6 - (k + 0.5) * pitch;
+      EXPECT_NEAR(runs[k].fY[0], centre - ((ascent - descent) / 2. + 1) / 472, 1e-6) << k;
+   }
+   // Box in the style's fill (19), then the shadow (line colour) and the outline.
+   const std::vector<PaintCall> boxes = fPainter.Of("box");
+   ASSERT_EQ(boxes.size(), 2u);
+   EXPECT_EQ(boxes[1].fFillColor, 19);
+   ASSERT_EQ(fPainter.Of("fill").size(), 1u);
+   const PaintCall shadow = fPainter.Of("fill")[0];
+   EXPECT_EQ(shadow.fFillColor, 1);
+   const double wy = 4.0 / 472, wx = 4.0 / 696;
+   EXPECT_NEAR(shadow.fX[0], 0.1 + 1.5 * wx, 1e-9);
+   EXPECT_NEAR(shadow.fY[1], 0.2 - wy, 1e-9);
+   EXPECT_NEAR(shadow.fX[2], 0.5 + wx, 1e-9);
+   EXPECT_EQ(fPainter.Of("polyline").size(), 1u);
+   // The lines keep their own (unset) attributes afterwards.
+   EXPECT_EQ(pave->GetLine(0)->GetTextFont(), 0);
+   EXPECT_EQ(pave->GetTextSize(), 0);
+}
+
+TEST_F(GrafPaint, LongPaveLinesShrinkTheTextToFit)
+{
+   auto *pave = Owned(new TPaveText(0.1, 0.2, 0.3, 0.6, "NDC"));
+   pave->AddText("a rather long line of text");
+   pave->Draw();
+   EXPECT_STREQ(pave->GetOption(), "brNDC");
+   Paint();
+   const std::vector<PaintCall> runs = fPainter.Of("text");
+   ASSERT_EQ(runs.size(), 1u);
+   const double width = runs[0].fText.size() * runs[0].fSize / 2;
+   EXPECT_NEAR(width, 0.92 * 0.2 * 696, 1.0);
+}
+
+TEST_F(GrafPaint, PaveCornersInNDCOrUserCoordinates)
+{
+   fCanvas->Range(0, 0, 10, 20);
+   TPave ndc(0.1, 0.2, 0.3, 0.4, 4, "brNDC");
+   ndc.ConvertNDCtoPad();
+   EXPECT_DOUBLE_EQ(ndc.GetX1(), 1);
+   EXPECT_DOUBLE_EQ(ndc.GetY2(), 8);
+   TPave user(1, 2, 3, 4, 4, "br");
+   user.ConvertNDCtoPad();
+   EXPECT_DOUBLE_EQ(user.GetX2NDC(), 0.3);
+   EXPECT_DOUBLE_EQ(user.GetY1NDC(), 0.1);
+   // Later the pave keeps its NDC place in a new range.
+   fCanvas->Range(0, 0, 100, 100);
+   user.ConvertNDCtoPad();
+   EXPECT_DOUBLE_EQ(user.GetX2(), 30);
+   EXPECT_DOUBLE_EQ(user.GetY1(), 10);
+}

@@ -1,0 +1,292 @@
+// Files written by SaveAs through the cairo painter: pixels of PNG files at
+// known places, texts and page size of PDF files, SVG texts, messages.
+#include "ScratchDir.h"
+
+#include "TBox.h"
+#include "TCanvas.h"
+#include "TLatex.h"
+#include "TLine.h"
+#include "TList.h"
+#include "TPaveText.h"
+#include "TROOT.h"
+#include "TVirtualPadPainter.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+// A primitive that paints the pad's frame over user 0..1 and a marker.
+class FrameAndMarker : public TObject {
+public:
+   void Paint(Option_t *) override
+   {
+      gPad->PaintPadFrame(0, 0, 1, 1);
+      TVirtualPadPainter *painter = gPad->GetPainter();
+      Double_t x = 0.7, y = 0.5;
+      painter->SetMarkerStyle(20);
+      painter->SetMarkerColor(632);
+      painter->SetMarkerSize(1);
+      painter->DrawPolyMarker(1, &x, &y);
+   }
+};
+
+std::string Output(const std::string &command)
+{
+   std::string out;
+   std::unique_ptr<FILE, int (*)(FILE *)> pipe(popen(command.c_str(), "r"), pclose);
+   if (!pipe) return out;
+   std::array<char, 4096> buffer;
+   while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
+   return out;
+}
+
+struct Pixel {
+   int fR, fG, fB;
+   bool operator==(const Pixel &o) const { return fR == o.fR && fG == o.fG && fB == o.fB; }
+};
+
+std::ostream &operator<<(std::ostream &os, const Pixel &p)
+{
+   return os << "(" << p.fR << "," << p.fG << "," << p.fB << ")";
+}
+
+class Png {
+public:
+   explicit Png(const std::string &file) : fSurface(cairo_image_surface_create_from_png(file.c_str())) {}
+   ~Png() { cairo_surface_destroy(fSurface); }
+   bool Ok() const { return cairo_surface_status(fSurface) == CAIRO_STATUS_SUCCESS; }
+   int Width() const { return cairo_image_surface_get_width(fSurface); }
+   int Height() const { return cairo_image_surface_get_height(fSurface); }
+   Pixel At(int x, int y) const
+   {
+      const unsigned char *data = cairo_image_surface_get_data(fSurface);
+      const uint32_t v = *reinterpret_cast<const uint32_t *>(data + y * cairo_image_surface_get_stride(fSurface) + 4 * x);
+      return {int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
+   }
+
+private:
+   cairo_surface_t *fSurface;
+};
+
+template <class T>
+T *Owned(T *obj)
+{
+   obj->SetBit(TObject::kCanDelete);
+   return obj;
+}
+
+class PainterFiles : public ::testing::Test {
+protected:
+   void SetUp() override { gROOT->SetBatch(kTRUE); }
+   void TearDown() override { delete fCanvas; }
+
+   // 700 x 500: a 696 x 472 drawing area; user 0..1 is NDC 0.1..0.9.
+   void MakeScene()
+   {
+      fCanvas = new TCanvas("painter_test", "", 700, 500);
+      fCanvas->SetFillColor(5);
+      fCanvas->Range(-0.125, -0.125, 1.125, 1.125);
+      Owned(new FrameAndMarker)->Draw();
+      auto *line = Owned(new TLine(0.1, 0.5, 0.3, 0.5));
+      line->SetLineColor(433);
+      line->SetLineWidth(5);
+      line->Draw();
+      auto *box = Owned(new TBox(0.4, 0.7, 0.6, 0.9));
+      box->SetFillColor(602);
+      box->Draw();
+      auto *pave = Owned(new TPaveText(0.12, 0.35, 0.27, 0.88, "brNDC"));
+      pave->AddText("Protocol");
+      pave->Draw();
+   }
+
+   // A plan-like canvas of 1200 x 900 with the axis titles the planner shows.
+   void MakeTitles()
+   {
+      fCanvas = new TCanvas("plan_test", "", 1200, 900);
+      auto *depth = Owned(new TLatex(0.5, 0.3, "Depth in water (mm)"));
+      depth->SetTextFont(42);
+      depth->SetTextSize(0.035);
+      depth->Draw();
+      auto *profile = Owned(new TLatex(0.5, 0.6, "Profile number"));
+      profile->SetTextFont(42);
+      profile->Draw();
+      auto *fluency = Owned(new TLatex(0.2, 0.8, "Fluency (Proton/mm^{2})"));
+      fluency->SetTextFont(42);
+      fluency->SetTextSize(0.04);
+      fluency->Draw();
+   }
+
+   TCanvas *fCanvas = nullptr;
+   ScratchDir fDir;
+};
+} // namespace
+
+TEST_F(PainterFiles, PngPixelsAtKnownPlaces)
+{
+   MakeScene();
+   const std::string file = fDir.File("scene.png");
+   fCanvas->SaveAs(file.c_str());
+   Png png(file);
+   ASSERT_TRUE(png.Ok());
+   EXPECT_EQ(png.Width(), 696);
+   EXPECT_EQ(png.Height(), 472);
+
+   const Pixel yellow{255, 255, 0}, black{0, 0, 0};
+   struct Case {
+      const char *fWhat;
+      int fX, fY;
+      Pixel fColour;
+   };
+   // Frame: NDC 0.1 and 0.9 are pixels 69.6 -> 70 and 626.4 -> 626 across,
+   // 47.2 -> 47 and 424.8 -> 425 down.
+   const Case cases[] = {
+      {"pad fill", 2, 2, yellow},
+      {"frame left edge", 70, 200, black},
+      {"outside the frame's left edge", 69, 200, yellow},
+      {"inside the frame's left edge", 71, 200, yellow},
+      {"frame right edge", 626, 200, black},
+      {"outside the frame's right edge", 627, 200, yellow},
+      {"frame top edge", 400, 47, black},
+      {"frame bottom edge", 400, 425, black},
+      {"above the frame", 400, 46, yellow},
+      {"line of width 5, centre", 220, 236, Pixel{0, 204, 204}},
+      {"line of width 5, edge", 220, 234, Pixel{0, 204, 204}},
+      {"beyond the line's width", 220, 232, yellow},
+      {"marker centre", 459, 236, Pixel{255, 0, 0}},
+      {"marker, 3 px off", 459, 239, Pixel{255, 0, 0}},
+      {"beyond the marker", 459, 242, yellow},
+      {"box", 348, 123, Pixel{0, 0, 153}},
+      {"pave fill", 88, 64, Pixel{242, 242, 242}},
+      {"pave shadow", 136, 309, black},
+   };
+   for (const Case &c : cases) EXPECT_EQ(png.At(c.fX, c.fY), c.fColour) << c.fWhat;
+}
+
+TEST_F(PainterFiles, PdfPageFollowsTheCanvasAspectAndHoldsTheTexts)
+{
+   MakeTitles();
+   const std::string file = fDir.File("plan.pdf");
+   fCanvas->SaveAs(file.c_str());
+   ASSERT_TRUE(std::filesystem::exists(file));
+   // 1196 x 872 pixels on a picture 20 cm wide.
+   EXPECT_NE(Output("pdfinfo " + file).find("Page size:       566.929 x 413.346 pts"), std::string::npos);
+   const std::string text = Output("pdftotext " + file + " -");
+   EXPECT_NE(text.find("Depth in water (mm)"), std::string::npos) << text;
+   EXPECT_NE(text.find("Profile number"), std::string::npos) << text;
+   // The exponent is a text of its own, smaller and higher than its base.
+   const std::string xml = Output("pdftohtml -xml -i -stdout " + file);
+   const size_t base = xml.find(">Fluency (Proton/mm<");
+   const size_t exponent = xml.find(">2<");
+   ASSERT_NE(base, std::string::npos) << xml;
+   ASSERT_NE(exponent, std::string::npos) << xml;
+   auto attribute = [&](size_t at, const char *name) {
+      const size_t start = xml.rfind("<text", at);
+      const size_t pos = xml.find(std::string(name) + "=\"", start) + std::strlen(name) + 2;
+      return std::stoi(xml.substr(pos));
+   };
+   EXPECT_LT(attribute(exponent, "height"), attribute(base, "height"));
+   EXPECT_LT(attribute(exponent, "top"), attribute(base, "top"));
+}
+
+TEST_F(PainterFiles, SvgParsesAndHoldsTheTexts)
+{
+   MakeTitles();
+   const std::string file = fDir.File("plan.svg");
+   fCanvas->SaveAs(file.c_str());
+   EXPECT_EQ(Output("xmllint --noout " + file + " 2>&1 && echo parsed"), "parsed\n");
+   std::ifstream in(file);
+   std::stringstream svg;
+   svg << in.rdbuf();
+   EXPECT_NE(svg.str().find("width=\"566.929134pt\" height=\"413.346325pt\""), std::string::npos);
+   for (const char *text : {">Depth in water (mm)</text>", ">Profile number</text>", ">Fluency (Proton/mm</text>"})
+      EXPECT_NE(svg.str().find(text), std::string::npos) << text;
+}
+
+TEST_F(PainterFiles, SaveAsMessagesNameTheFormatAndTheFile)
+{
+   MakeScene();
+   struct Case {
+      const char *fName;
+      const char *fMessage;
+   };
+   const Case cases[] = {{"c.pdf", "Info in <TCanvas::Print>: pdf file %s has been created\n"},
+                         {"c.png", "Info in <TCanvas::Print>: png file %s has been created\n"},
+                         {"c.svg", "Info in <TCanvas::Print>: SVG file %s has been created\n"},
+                         {"c.eps", "Info in <TCanvas::Print>: eps file %s has been created\n"},
+                         {"c.ps", "Info in <TCanvas::Print>: ps file %s has been created\n"},
+                         {"c.xyz", "Error in <TCanvas::SaveAs>: cannot save %s: unknown file extension\n"}};
+   for (const Case &c : cases) {
+      const std::string file = fDir.File(c.fName);
+      testing::internal::CaptureStderr();
+      fCanvas->SaveAs(file.c_str());
+      const std::string err = testing::internal::GetCapturedStderr();
+      char expected[512];
+      std::snprintf(expected, sizeof(expected), c.fMessage, file.c_str());
+      EXPECT_EQ(err, expected) << c.fName;
+      EXPECT_EQ(std::filesystem::exists(file), std::string(c.fName) != "c.xyz") << c.fName;
+   }
+   // EPS files say what they are.
+   std::ifstream eps(fDir.File("c.eps"));
+   std::string first;
+   std::getline(eps, first);
+   EXPECT_EQ(first.rfind("%!PS-Adobe-3.0 EPSF-3.0", 0), 0u);
+}
+
+TEST_F(PainterFiles, UnwritableFilesGiveTheWritersErrorAndNoInfo)
+{
+   MakeScene();
+   const std::string dir = fDir.File("missing");
+   struct Case {
+      const char *fName;
+      const char *fStdout;
+      const char *fStderr;
+   };
+   const Case cases[] = {{"p.pdf", "ERROR in TPDF::Open: Cannot open file:%s\n", ""},
+                         {"p.svg", "ERROR in TSVG::Open: Cannot open file:%s\n", ""},
+                         {"p.png", "", "Error in <TASImage::WriteImage>: error writing file %s\n"}};
+   for (const Case &c : cases) {
+      const std::string file = dir + "/" + c.fName;
+      char out[512], err[512];
+      std::snprintf(out, sizeof(out), c.fStdout, file.c_str());
+      std::snprintf(err, sizeof(err), c.fStderr, file.c_str());
+      testing::internal::CaptureStdout();
+      testing::internal::CaptureStderr();
+      fCanvas->SaveAs(file.c_str());
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), err) << c.fName;
+      EXPECT_EQ(testing::internal::GetCapturedStdout(), out) << c.fName;
+      EXPECT_FALSE(std::filesystem::exists(file));
+   }
+}
+
+TEST_F(PainterFiles, TextSizesFollowThePadsSmallerSide)
+{
+   // Size 0.035 of a 472-pixel-high pad: 16.5 px, a 15-px em; the cap
+   // height of a Helvetica "H" is 0.72 em.
+   MakeScene();
+   struct Probe : public TObject {
+      UInt_t fAscent = 0, fWidth = 0, fHeight = 0;
+      void Paint(Option_t *) override
+      {
+         TVirtualPadPainter *painter = gPad->GetPainter();
+         painter->SetTextFont(42);
+         painter->SetTextSize(0.035);
+         UInt_t d;
+         painter->GetTextAscentDescent(fAscent, d, "H");
+         painter->GetTextExtent(fWidth, fHeight, "HHHHHHHHHH");
+      }
+   };
+   auto *probe = Owned(new Probe);
+   probe->Draw();
+   fCanvas->SaveAs(fDir.File("probe.png").c_str());
+   EXPECT_EQ(probe->fAscent, 11u);
+   EXPECT_NEAR(probe->fWidth, 10 * 0.722 * 15, 2); // Helvetica's H advance
+}
