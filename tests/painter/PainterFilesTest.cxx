@@ -226,7 +226,7 @@ TEST_F(PainterFiles, SaveAsMessagesNameTheFormatAndTheFile)
                          {"c.svg", "Info in <TCanvas::Print>: SVG file %s has been created\n"},
                          {"c.eps", "Info in <TCanvas::Print>: eps file %s has been created\n"},
                          {"c.ps", "Info in <TCanvas::Print>: ps file %s has been created\n"},
-                         {"c.xyz", "Error in <TCanvas::SaveAs>: cannot save %s: unknown file extension\n"}};
+                         {"c.xyz", "Error in <TCanvas::SaveAs>: cannot save %s: unknown file format\n"}};
    for (const Case &c : cases) {
       const std::string file = fDir.File(c.fName);
       testing::internal::CaptureStderr();
