@@ -334,6 +334,9 @@ TEST_F(PainterFiles, FontsAreLoadedOnlyWhenSomethingIsPainted)
          if (line.find(".otf") != std::string::npos || line.find(".ttf") != std::string::npos) return true;
       return false;
    };
+   // CTest runs each test in a process of its own; run together, an
+   // earlier test has loaded the fonts already.
+   if (fontsMapped()) GTEST_SKIP() << "fonts loaded by an earlier test of this process";
    MakeTitles();
    fCanvas->Update();
    EXPECT_FALSE(fontsMapped());
