@@ -385,7 +385,9 @@ void TGaxis::PaintAxis(Double_t xmin, Double_t ymin, Double_t xmax, Double_t yma
    // Title
    if (fTitle.Length() && !drawGridOnly && fTitleSize > 0) {
       const Double_t titleAcross = fTitleSize;
-      Double_t offset = fTitleOffset;
+      // offset 0 means automatic: beyond the widest label on a vertical
+      // axis, the style's x offset (1) on a horizontal one
+      const Double_t offset = (fTitleOffset == 0 && !vertical) ? 1 : fTitleOffset;
       Double_t distance = 1.6 * titleAcross * offset;
       if (offset == 0) distance = labels.empty() ? 1.6 * titleAcross : titleAcross + fWidestLabel;
       const Double_t top = std::max(a0, a1);
