@@ -251,8 +251,9 @@ void TGaxis::PaintAxis(Double_t xmin, Double_t ymin, Double_t xmax, Double_t yma
       if (vertical) painter->DrawLine(lo, pos, hi, pos);
       else painter->DrawLine(pos, lo, pos, hi);
    };
+   const Bool_t optionGrid = opt.Contains("W") && gridlength > 0;
    auto drawGrid = [&](Double_t pos) {
-      if (gridlength <= 0) return;
+      if (!optionGrid) return;
       const Double_t len = gridlength * across;
       if (vertical) painter->DrawLine(base, pos, base + len, pos);
       else painter->DrawLine(pos, base, pos, base + len);
