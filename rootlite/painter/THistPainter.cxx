@@ -9,7 +9,6 @@
 #include "THStack.h"
 #include "TLatex.h"
 #include "TList.h"
-#include "TPad.h"
 #include "TPadRedrawAxis.h"
 #include "TPaletteAxis.h"
 #include "TPaveStats.h"
@@ -292,7 +291,7 @@ void THistPainter::RecalculateRange()
 // The pad's frame, made on first use and kept at the head of its list.
 void THistPainter::PaintFrame()
 {
-   if (auto *pad = dynamic_cast<TPad *>(gPad)) pad->PaintPadFrame(fPar.xmin, fPar.ymin, fPar.xmax, fPar.ymax);
+   gPad->PaintPadFrame(fPar.xmin, fPar.ymin, fPar.xmax, fPar.ymax);
 }
 
 ////////////////////////////////////////////////////////////////////////////////
