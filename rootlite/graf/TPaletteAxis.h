@@ -11,6 +11,8 @@
 class TH1;
 
 class TPaletteAxis : public TPave {
+   friend class TBufferJSON; // writes the members in ROOT's JSON form
+
 public:
    TPaletteAxis();
    TPaletteAxis(Double_t x1, Double_t y1, Double_t x2, Double_t y2, TH1 *h);
