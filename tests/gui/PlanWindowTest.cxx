@@ -53,6 +53,7 @@ public:
          setenv("DISPLAY", display.c_str(), 1);
          // The file chooser keeps its settings in memory, not in dconf.
          setenv("GSETTINGS_BACKEND", "memory", 1);
+         setenv("NO_AT_BRIDGE", "1", 1);
          setenv("WORM_TPS_DATA_DIR", (kSource + "/data").c_str(), 1);
          std::vector<char *> argv{const_cast<char *>(DOSEPLAN_BIN)};
          for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
