@@ -3,6 +3,7 @@
 #include "Buttons.h"
 #include "TApplication.h"
 #include "TCanvas.h"
+#include "TList.h"
 #include "TPadPainter.h"
 #include "TROOT.h"
 #include "TSystem.h"
@@ -297,14 +298,13 @@ gboolean TGtkCanvas::OnDraw(GtkWidget *widget, cairo_t *cr, gpointer self)
    imp->fCanvas->Resize();
    TPadPainter::PaintCanvas(imp->fCanvas, cr, (UInt_t)gtk_widget_get_allocated_width(widget),
                             (UInt_t)gtk_widget_get_allocated_height(widget));
-   if (imp->fFirstPaint) {
-      imp->fFirstPaint = kFALSE;
-      // For the start-up benchmark: the wall-clock time of the first paint.
-      if (gSystem->Getenv("ROOTLITE_GUI_TRACE")) {
-         timespec ts;
-         clock_gettime(CLOCK_REALTIME, &ts);
-         std::fprintf(stderr, "first paint %.6f\n", ts.tv_sec + ts.tv_nsec * 1e-9);
-      }
+   // For the start-up benchmark: the wall-clock time of every paint and
+   // what the canvas held then.
+   if (gSystem->Getenv("ROOTLITE_GUI_TRACE")) {
+      timespec ts;
+      clock_gettime(CLOCK_REALTIME, &ts);
+      std::fprintf(stderr, "paint %.6f %d\n", ts.tv_sec + ts.tv_nsec * 1e-9,
+                   imp->fCanvas->GetListOfPrimitives()->GetSize());
    }
    return TRUE;
 }

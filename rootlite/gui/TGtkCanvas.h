@@ -54,7 +54,6 @@ private:
    GtkAccelGroup *fAccel = nullptr;
    UInt_t fWidth;
    UInt_t fHeight;
-   Bool_t fFirstPaint = kTRUE;
 };
 
 #endif
