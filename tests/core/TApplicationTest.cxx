@@ -36,8 +36,8 @@ TEST(TApplication, TakesFrameworkOptionsOutOfTheCommandLine)
 
 namespace {
 int gDispatches = 0;
-// A window toolkit whose first batch of events asks the application to quit.
-Bool_t QuitOnFirstEvents()
+// A window toolkit whose first event asks the application to quit.
+Bool_t QuitOnFirstEvents(Bool_t)
 {
    if (++gDispatches == 1) gApplication->Terminate(0);
    return kTRUE;
@@ -55,7 +55,7 @@ TEST(TApplication, TerminateLeavesTheLoopOrEndsTheProcess)
    gROOT->SetBatch(kTRUE);
    TApplication app("prog", &argc, argv);
    gROOT->SetBatch(kFALSE);
-   TSystem::SetGuiEventProcessor(QuitOnFirstEvents);
+   gSystem->SetEventDispatcher(QuitOnFirstEvents);
    int terminated = 0;
    app.Connect("Terminate(Int_t)", [&terminated] { ++terminated; });
    app.Run(kTRUE);
@@ -67,6 +67,6 @@ TEST(TApplication, TerminateLeavesTheLoopOrEndsTheProcess)
          app.Terminate(3);
       },
       testing::ExitedWithCode(3), "");
-   TSystem::SetGuiEventProcessor(nullptr);
+   gSystem->SetEventDispatcher(nullptr);
    gROOT->SetBatch(kTRUE);
 }

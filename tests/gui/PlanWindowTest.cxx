@@ -271,12 +271,14 @@ TEST_F(PlanWindow, SaveAsWritesTheFileNamedInTheChooser)
    Key("ctrl+a");
    fX.Run("xdotool type --delay 5 '" + pdf + "'");
    Key("Return");
-   const std::string created = "Info in <TCanvas::Print>: pdf file " + pdf + " has been created";
-   for (int i = 0; i < 200 && Err().find(created) == std::string::npos; ++i)
+   // The file exists from the moment its surface is made; it is complete
+   // once the Info line is printed.
+   const std::string info = "Info in <TCanvas::Print>: pdf file " + pdf + " has been created";
+   for (int i = 0; i < 100 && Err().find(info) == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
    ASSERT_TRUE(fs::exists(pdf));
    EXPECT_EQ(ReadText(pdf).substr(0, 5), "%PDF-");
-   EXPECT_NE(Err().find(created), std::string::npos);
+   EXPECT_NE(Err().find(info), std::string::npos);
    fX.Run("xdotool windowfocus --sync " + Id());
    Key("q");
    EXPECT_EQ(WaitForExit(), 0);
