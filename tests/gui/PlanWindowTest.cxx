@@ -36,8 +36,11 @@ public:
       Launch(args, fX.Name());
       fWindow = fX.WaitForWindow("TPS");
       ASSERT_NE(fWindow, 0u) << ReadText(fWork.File(".stderr"));
-      // The plan is drawn once the window is mapped and painted.
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      // The window is mapped when the canvas is made; the plan is in it
+      // once the fit is printed, and on screen a moment later.
+      for (int i = 0; i < 200 && Out().find("Chi2/ndf=") == std::string::npos; ++i)
+         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
       fX.Run("xdotool windowfocus --sync " + std::to_string(fWindow));
    }
 
@@ -222,29 +225,40 @@ TEST_F(PlanWindow, DraggingAWeightBelowZeroEditsThePlan)
       if (weight > fitted.at(largest)) largest = profile;
 
    const int left = 600, top = 100, width = 1200, height = 900;
-   const Picture before = Capture(fX, fWork, "before", left, top, width, height);
-   // Marker centres: black 5 x 5 squares in the upper half.
+   // Marker centres: black 5 x 5 squares in the upper half, once painted;
+   // the lowest ones sit on the frame's bottom (weight 0).
+   Picture before;
    int markerX = -1, markerY = height, zeroY = -1;
-   for (int y = 2; y < height / 2; ++y)
-      for (int x = 2; x < width - 2; ++x) {
-         bool full = true;
-         for (int dy = -2; dy <= 2 && full; ++dy)
-            for (int dx = -2; dx <= 2 && full; ++dx) full = before.Black(x + dx, y + dy);
-         if (!full) continue;
-         if (y < markerY) {
-            markerX = x;
-            markerY = y;
+   for (int attempt = 0; attempt < 20 && markerX < 0; ++attempt) {
+      if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      before = Capture(fX, fWork, "before", left, top, width, height);
+      markerY = height;
+      zeroY = -1;
+      for (int y = 2; y < height / 2; ++y)
+         for (int x = 2; x < width - 2; ++x) {
+            bool full = true;
+            for (int dy = -2; dy <= 2 && full; ++dy)
+               for (int dx = -2; dx <= 2 && full; ++dx) full = before.Black(x + dx, y + dy);
+            if (!full) continue;
+            if (y < markerY) {
+               markerX = x;
+               markerY = y;
+            }
+            zeroY = std::max(zeroY, y);
          }
-         zeroY = std::max(zeroY, y);
-      }
+   }
    ASSERT_GT(markerX, 0) << "no marker found";
    ASSERT_GT(zeroY, markerY);
 
    const std::string at = std::to_string(left + markerX) + " ", down = std::to_string(top + zeroY + 25);
    fX.Run("xdotool mousemove " + at + std::to_string(top + markerY) + " mousedown 1 mousemove " + at +
           std::to_string(top + (markerY + zeroY) / 2) + " mousemove " + at + down + " mouseup 1");
-   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-   const Picture after = Capture(fX, fWork, "after", left, top, width, height);
+   Picture after;
+   for (int attempt = 0; attempt < 20; ++attempt) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      after = Capture(fX, fWork, "after", left, top, width, height);
+      if (before.RowsDiffer(after, height / 2 + 60, height - 60)) break;
+   }
    EXPECT_FALSE(before.RowsDiffer(after, 0, 20)) << "the menu bar changed";
    EXPECT_TRUE(before.RowsDiffer(after, height / 2 + 60, height - 60)) << "the dose curves did not follow";
 
