@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fstream>
 
+#include <zlib.h>
+
 TBufferJSON::TBufferJSON(Int_t compact) : fCompact(compact < 0 ? 0 : compact) {}
 
 /// The object and everything it points to as ROOT's JSON text; `compact`
@@ -27,9 +29,17 @@ TString TBufferJSON::ToJSON(const TObject *obj, Int_t compact)
 Int_t TBufferJSON::ExportToFile(const char *filename, const TObject *obj, Option_t *option)
 {
    if (!obj || !filename || !*filename) return 0;
-   Int_t compact = 0;
+   const Bool_t gzipped = TString(filename).EndsWith(".json.gz");
+   Int_t compact = gzipped ? kNoSpaces : kNoCompact;
    if (option && *option >= '0' && *option <= '3') compact = TString(option).Atoi();
    const TString json = ToJSON(obj, compact);
+   if (gzipped) {
+      gzFile out = gzopen(filename, "wb");
+      if (!out) return 0;
+      const int written = json.Length() > 0 ? gzwrite(out, json.Data(), unsigned(json.Length())) : 0;
+      const Bool_t closed = gzclose(out) == Z_OK;
+      return (closed && written == json.Length()) ? Int_t(json.Length()) : 0;
+   }
    std::ofstream out(filename, std::ios::binary | std::ios::trunc);
    if (!out) return 0;
    out.write(json.Data(), json.Length());

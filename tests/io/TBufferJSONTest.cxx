@@ -33,6 +33,8 @@
 #include <memory>
 #include <sstream>
 
+#include <zlib.h>
+
 namespace {
 
 using Keys = std::vector<std::string>;
@@ -314,6 +316,23 @@ TEST(TBufferJSON, ExportToFileWritesTheTextAndCountsIt)
    std::string first;
    std::getline(compact, first);
    EXPECT_EQ(first.rfind("{\"_typename\":\"TH1F\",", 0), 0u);
+}
+
+TEST(TBufferJSON, ExportToFileGzipsTheCompactText)
+{
+   ScratchDir dir;
+   TH1F h("h", "t", 2, 0, 2);
+   const std::string file = dir.File("h.json.gz");
+   const TString compact = TBufferJSON::ToJSON(&h, TBufferJSON::kNoSpaces);
+   ASSERT_EQ(TBufferJSON::ExportToFile(file.c_str(), &h), compact.Length());
+   gzFile in = gzopen(file.c_str(), "rb");
+   ASSERT_NE(in, nullptr);
+   std::string text(std::size_t(compact.Length()) + 16, '\0');
+   const int n = gzread(in, text.data(), unsigned(text.size()));
+   gzclose(in);
+   text.resize(std::size_t(n > 0 ? n : 0));
+   EXPECT_EQ(text, compact.Data());
+   EXPECT_LT(std::filesystem::file_size(file), std::uintmax_t(compact.Length()));
 }
 
 TEST(TBufferJSON, ExportToFileFailsWithoutAFileOrObject)
