@@ -142,6 +142,9 @@ int Worm_Command(int argc, char** argv)
       return Usage();
    TApplication app("casechart", &argc, argv);
    TCanvas* canvas = Report_Canvas(Form("Worm_%04d", id));
+   // the database's palette, as for a range of worms: without a selection
+   // the boxes would take the first colours of the colour table
+   SetCTPalette(kBlackWhitePalette);
    PlotWormResults(id, options.fSave);
    return Show(app, canvas);
 }

@@ -21,12 +21,6 @@ TSystem gUnixSystem;
 TSystem *gSystem = &gUnixSystem;
 
 namespace {
-TSystem::GuiEventProcessor_t &GuiProcessor()
-{
-   static TSystem::GuiEventProcessor_t processor = nullptr;
-   return processor;
-}
-
 // How long a wait for a file handler may keep window events waiting.
 const int kGuiPollMilliSec = 10;
 } // namespace
@@ -172,13 +166,10 @@ TFileHandler *TSystem::RemoveFileHandler(TFileHandler *h)
    return static_cast<TFileHandler *>(fFileHandlers->Remove(h));
 }
 
-void TSystem::SetGuiEventProcessor(GuiEventProcessor_t processor) { GuiProcessor() = processor; }
-
-TSystem::GuiEventProcessor_t TSystem::GetGuiEventProcessor() { return GuiProcessor(); }
-
 Bool_t TSystem::ProcessEvents()
 {
-   DispatchOneEvent(kTRUE);
+   while (DispatchOneEvent(kTRUE)) {
+   }
    return kFALSE;
 }
 
@@ -191,34 +182,38 @@ void TSystem::Run()
 
 Bool_t TSystem::DispatchOneEvent(Bool_t pendingOnly)
 {
-   GuiEventProcessor_t gui = GuiProcessor();
-   if (gui) gui();
+   if (fFileHandlers->GetSize() == 0) return fDispatcher ? fDispatcher(pendingOnly) : kFALSE;
+   const Bool_t gui = fDispatcher != nullptr;
+   while (true) {
+      Bool_t dispatched = kFALSE;
+      if (gui)
+         while (fDispatcher(kTRUE)) dispatched = kTRUE;
 
-   std::vector<TFileHandler *> handlers;
-   std::vector<struct pollfd> fds;
-   for (TObject *obj : *fFileHandlers) {
-      auto *h = static_cast<TFileHandler *>(obj);
-      if (!h->IsActive()) continue;
-      short events = 0;
-      if (h->HasReadInterest()) events |= POLLIN;
-      if (h->HasWriteInterest()) events |= POLLOUT;
-      if (!events) continue;
-      handlers.push_back(h);
-      fds.push_back({h->GetFd(), events, 0});
+      std::vector<TFileHandler *> handlers;
+      std::vector<struct pollfd> fds;
+      for (TObject *obj : *fFileHandlers) {
+         auto *h = static_cast<TFileHandler *>(obj);
+         short events = 0;
+         if (h->IsActive() && h->HasReadInterest()) events |= POLLIN;
+         if (h->IsActive() && h->HasWriteInterest()) events |= POLLOUT;
+         if (!events) continue;
+         handlers.push_back(h);
+         fds.push_back({h->GetFd(), events, 0});
+      }
+      if (fds.empty() && !gui) return dispatched;
+      const int timeout = pendingOnly || dispatched ? 0 : (gui ? kGuiPollMilliSec : -1);
+      const int ready = fds.empty() ? (::poll(nullptr, 0, timeout), 0) : ::poll(fds.data(), fds.size(), timeout);
+      for (size_t i = 0; ready > 0 && i < fds.size(); ++i) {
+         // a handler may take others out of the list while it runs
+         if (!fFileHandlers->FindObject(handlers[i])) continue;
+         if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) {
+            handlers[i]->ReadNotify();
+            dispatched = kTRUE;
+         } else if (fds[i].revents & POLLOUT) {
+            handlers[i]->WriteNotify();
+            dispatched = kTRUE;
+         }
+      }
+      if (dispatched || pendingOnly) return dispatched;
    }
-   if (fds.empty()) {
-      if (!gui) return kFALSE;
-      if (!pendingOnly) Sleep(kGuiPollMilliSec);
-      return kTRUE;
-   }
-   const int timeout = pendingOnly ? 0 : (gui ? kGuiPollMilliSec : -1);
-   int ready = ::poll(fds.data(), fds.size(), timeout);
-   if (ready < 0 && errno != EINTR) return kFALSE;
-   for (size_t i = 0; ready > 0 && i < fds.size(); ++i) {
-      // a handler may take others out of the list while it runs
-      if (!fFileHandlers->FindObject(handlers[i])) continue;
-      if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) handlers[i]->ReadNotify();
-      else if (fds[i].revents & POLLOUT) handlers[i]->WriteNotify();
-   }
-   return kTRUE;
 }

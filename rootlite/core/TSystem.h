@@ -82,12 +82,6 @@ public:
    virtual TFileHandler *RemoveFileHandler(TFileHandler *h);
    TList *GetListOfFileHandlers() const { return fFileHandlers; }
 
-   // A window toolkit hands over how its pending events are processed, so
-   // that a loop waiting on file handlers keeps its windows live.
-   using GuiEventProcessor_t = Bool_t (*)();
-   static void SetGuiEventProcessor(GuiEventProcessor_t processor);
-   static GuiEventProcessor_t GetGuiEventProcessor();
-
    // Process and event loop
    virtual Int_t GetPid();
    virtual void Sleep(UInt_t milliSec);
@@ -98,14 +92,21 @@ public:
    // source (a window backend) is installed.
    virtual void Run();
    virtual void ExitLoop() { fDone = kTRUE; }
-   // Dispatches the pending window events and the ready file handlers.
-   // Unless pendingOnly, waits for a file handler first: without a window
-   // toolkit until one is ready, with one for at most a few milliseconds.
-   // Returns kFALSE when there is nothing to wait for.
+   // Dispatches one event of the window backend (waiting for one unless
+   // pendingOnly). With file handlers registered, dispatches the window's
+   // pending events, then the handlers whose descriptor is ready, waiting
+   // for one unless pendingOnly (at most a few milliseconds while a window
+   // backend is there, so that its windows stay live). Returns kFALSE when
+   // there is nothing to wait for.
    virtual Bool_t DispatchOneEvent(Bool_t pendingOnly = kFALSE);
+   // The window backend's event source: dispatches one event (waiting for
+   // one unless pendingOnly) and tells whether one was dispatched.
+   using EventDispatcher_t = Bool_t (*)(Bool_t pendingOnly);
+   void SetEventDispatcher(EventDispatcher_t dispatcher) { fDispatcher = dispatcher; }
 
 protected:
    Bool_t fDone = kFALSE;
+   EventDispatcher_t fDispatcher = nullptr;
    TList *fFileHandlers;
 
 private:

@@ -19,6 +19,7 @@ public:
    ~TPaletteAxis() override = default;
 
    const char *ClassName() const override { return "TPaletteAxis"; }
+   TObject *Clone(const char *newname = "") const override;
 
    TGaxis *GetAxis() { return &fAxis; }
    TH1 *GetHistogram() const { return fH; }

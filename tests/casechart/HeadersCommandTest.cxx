@@ -11,40 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "CasechartRun.h"
 #include "ResultFixture.h"
 
 namespace {
-
-struct CommandRun {
-   int fStatus = -1;
-   std::string fOut;
-   std::string fErr;
-};
-
-/// Runs casechart with `args`, in the working directory `cwd` when given.
-CommandRun Casechart(const std::string& args, const std::string& cwd = "")
-{
-   ScratchDir scratch;
-   std::string errFile = scratch.File("stderr");
-   std::string command = std::string(CASECHART_BIN) + " " + args + " 2>'" + errFile + "'";
-   if (!cwd.empty())
-      command = "cd '" + cwd + "' && " + command;
-   CommandRun run;
-   FILE* pipe = popen(command.c_str(), "r");
-   if (!pipe)
-      return run;
-   char buffer[4096];
-   size_t n;
-   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-      run.fOut.append(buffer, n);
-   int status = pclose(pipe);
-   run.fStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-   std::ifstream err(errFile);
-   std::stringstream text;
-   text << err.rdbuf();
-   run.fErr = text.str();
-   return run;
-}
 
 /// Record handles are addresses: they differ from run to run.
 std::string MaskHandles(const std::string& text)

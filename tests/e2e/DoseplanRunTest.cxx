@@ -175,6 +175,9 @@ TEST(DoseplanRun, DisplayFlagsAndTheFrameworkBatchOption)
       const RunResult run = work.Start(c.args, data.c_str());
       EXPECT_EQ(run.status, 0) << run.out;
       EXPECT_NE(run.out.find("display         : " + std::string(c.display) + "\n"), std::string::npos);
+      // The display is asked for but none can be had (-b, or no DISPLAY).
+      const bool asked = std::string(c.display) == "Oui" || std::string(c.display) == "OUI";
+      EXPECT_EQ(run.err, asked ? "No display available: the plan is not shown.\n" : "");
       EXPECT_NE(run.out.find("\nC12 / " + data + "/C12\n"), std::string::npos) << run.out;
       EXPECT_TRUE(fs::exists(work.File("DoseEBR-IRRAD_C.txt")));
    }
@@ -212,7 +215,7 @@ TEST(DoseplanRun, FailuresAreReportedWithNonZeroStatus)
       std::string message;
       int status;
    };
-   const std::string usage = "Usage: doseplan IRRAD_P|IRRAD_C|IRRAD_X tumourFile [display: OUI (default) or NON]";
+   const std::string usage = "Usage: doseplan IRRAD_P|IRRAD_C|IRRAD_X tumourFile [display: OUI (default) or NON] [--save FILE]";
    const Case cases[] = {
       {"no argument", "", data.c_str(), "", usage, 2},
       {"one argument", "IRRAD_P", data.c_str(), "", usage, 2},
@@ -502,6 +505,50 @@ TEST(DoseplanRun, SpecialFilesNeitherBlockNorExhaustMemory)
          EXPECT_EQ(lines.back().rfind("Chi2/ndf=", 0), 0u) << lines.back();
       }
    }
+}
+
+// --save FILE, wherever it stands: the canvas in the format of the
+// extension, after the table; failures name the file and exit 1.
+TEST(DoseplanRun, SaveOption)
+{
+   const std::string data = kFixtures + "/data";
+   struct Case {
+      const char *name;
+      std::string args;
+      std::string file; // the file that must (status 0) or must not exist
+      int status;
+      std::string errorPart; // in standard error; empty: "has been created"
+   };
+   const Case cases[] = {
+      {"png at the end", "IRRAD_P tumour_mixed.txt non --save plan.png", "plan.png", 0, ""},
+      {"pdf first", "--save plan.pdf IRRAD_P tumour_mixed.txt non", "plan.pdf", 0, ""},
+      {"svg between", "IRRAD_P --save plan.svg tumour_mixed.txt non", "plan.svg", 0, ""},
+      {"unknown extension", "IRRAD_P tumour_mixed.txt non --save plan.xyz", "plan.xyz", 1, "plan.xyz"},
+      // Directories that cannot be written in, even by root.
+      {"missing directory", "IRRAD_P tumour_mixed.txt non --save none/plan.pdf", "none/plan.pdf", 1, "none/plan.pdf"},
+      {"file as directory", "IRRAD_P tumour_mixed.txt non --save tumour_mixed.txt/p.png", "tumour_mixed.txt/p.png", 1,
+       "tumour_mixed.txt/p.png"},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      Workdir work;
+      work.Copy(kFixtures + "/tumour_mixed.txt");
+      const RunResult run = work.Start(c.args, data.c_str());
+      EXPECT_EQ(run.status, c.status) << run.out << run.err;
+      EXPECT_TRUE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
+      EXPECT_EQ(fs::exists(work.File(c.file)), c.status == 0);
+      const std::string both = run.out + run.err;
+      EXPECT_NE(both.find(c.errorPart.empty() ? "file " + c.file + " has been created" : c.errorPart),
+                std::string::npos)
+         << both;
+   }
+   Workdir work;
+   work.Copy(kFixtures + "/tumour_mixed.txt");
+   const RunResult run = work.Start("IRRAD_P tumour_mixed.txt non --save", data.c_str());
+   EXPECT_EQ(run.status, 2);
+   EXPECT_EQ(SplitLines(run.out).back(),
+             "Usage: doseplan IRRAD_P|IRRAD_C|IRRAD_X tumourFile [display: OUI (default) or NON] [--save FILE]");
+   EXPECT_FALSE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
 }
 
 namespace {

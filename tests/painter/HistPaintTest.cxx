@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -432,6 +433,41 @@ TEST_F(HistPaint, DegenerateInputGivesFiniteCoordinates)
             ASSERT_TRUE(std::isfinite(p.fPx[i]) && std::isfinite(p.fPy[i])) << c.obj->GetName() << " " << p.fKind;
       fCanvas->GetListOfPrimitives()->Remove(c.obj);
    }
+}
+
+} // namespace
+
+namespace {
+
+// A copy of a painted histogram carries its statistics box and palette as
+// such: painting the copy reuses them instead of piling up new ones.
+TEST_F(HistPaint, CopiesKeepTheirBoxesOfTheRightKind)
+{
+   TH1F h("h", "", 10, 0, 10);
+   h.Fill(3);
+   h.Draw();
+   Paint();
+   TH2D h2("h2", "", 2, 0, 2, 2, 0, 2);
+   h2.SetBinContent(1, 1, 4);
+   h2.SetStats(kFALSE);
+   fCanvas->Clear();
+   h2.Draw("colz");
+   Paint();
+   std::unique_ptr<TH1F> copy(static_cast<TH1F *>(h.Clone("copy")));
+   std::unique_ptr<TH2D> copy2(static_cast<TH2D *>(h2.Clone("copy2")));
+   EXPECT_NE(dynamic_cast<TPaveStats *>(copy->GetListOfFunctions()->FindObject("stats")), nullptr);
+   auto *palette = dynamic_cast<TPaletteAxis *>(copy2->GetListOfFunctions()->FindObject("palette"));
+   ASSERT_NE(palette, nullptr);
+   fCanvas->Clear();
+   copy2->Draw("colz");
+   Paint();
+   EXPECT_EQ(palette->GetHistogram(), copy2.get());
+   EXPECT_EQ(copy2->GetListOfFunctions()->GetSize(), 1);
+   fCanvas->Clear();
+   copy->Draw();
+   Paint();
+   EXPECT_EQ(copy->GetListOfFunctions()->GetSize(), 1);
+   fCanvas->GetListOfPrimitives()->Remove(copy.get());
 }
 
 } // namespace

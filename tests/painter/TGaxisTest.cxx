@@ -120,3 +120,27 @@ TEST_F(AxisPaint, TicksAlongTheAxisWithSecondariesUpToTheEnds)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AxisPaint, LogarithmicAxisLabelsTheDecades)
+{
+   TGaxis axis(0.1, 0.5, 0.9, 0.5, 1, 1000, 510, "SG");
+   axis.SetLabelSize(0.035f);
+   axis.SetLabelFont(42);
+   axis.Draw();
+   Paint();
+   std::vector<TString> labels;
+   for (const RecordingPainter::Word &w : fPainter.Words()) labels.push_back(w.fText);
+   ASSERT_EQ(labels.size(), 4u);
+   EXPECT_EQ(labels[0], "1");
+   EXPECT_EQ(labels[1], "10");
+   EXPECT_EQ(labels[2], "102"); // 10 with a superscript 2
+   EXPECT_EQ(labels[3], "103");
+   // decades get full ticks, 2..9 half ones: 4 + 3 * 8
+   const auto ticks = fPainter.Select([](const Primitive &p) { return p.fKind == Primitive::kLine && p.fX[0] == p.fX[1]; });
+   EXPECT_EQ(ticks.size(), 28u);
+   fCanvas->GetListOfPrimitives()->Remove(&axis);
+}
+
+} // namespace
