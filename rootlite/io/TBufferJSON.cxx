@@ -9,9 +9,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include <zlib.h>
+
+namespace {
+void RemoveCutFile(const char *filename)
+{
+   std::error_code ignored;
+   if (std::filesystem::is_regular_file(filename, ignored)) std::filesystem::remove(filename, ignored);
+}
+} // namespace
 
 TBufferJSON::TBufferJSON(Int_t compact) : fCompact(compact < 0 ? 0 : compact) {}
 
@@ -26,6 +35,8 @@ TString TBufferJSON::ToJSON(const TObject *obj, Int_t compact)
 }
 
 /// Writes ToJSON(obj) to the file, as ROOT's TBufferJSON::ExportToFile.
+/// A file that could not be written whole is removed rather than left cut
+/// (a regular file only: a device or pipe named as output stays).
 Int_t TBufferJSON::ExportToFile(const char *filename, const TObject *obj, Option_t *option)
 {
    if (!obj || !filename || !*filename) return 0;
@@ -38,13 +49,17 @@ Int_t TBufferJSON::ExportToFile(const char *filename, const TObject *obj, Option
       if (!out) return 0;
       const int written = json.Length() > 0 ? gzwrite(out, json.Data(), unsigned(json.Length())) : 0;
       const Bool_t closed = gzclose(out) == Z_OK;
-      return (closed && written == json.Length()) ? Int_t(json.Length()) : 0;
+      if (closed && written == json.Length()) return Int_t(json.Length());
+      RemoveCutFile(filename);
+      return 0;
    }
    std::ofstream out(filename, std::ios::binary | std::ios::trunc);
    if (!out) return 0;
    out.write(json.Data(), json.Length());
    out.close();
-   return out ? Int_t(json.Length()) : 0;
+   if (out) return Int_t(json.Length());
+   RemoveCutFile(filename);
+   return 0;
 }
 
 // ---------------------------------------------------------------- the text
