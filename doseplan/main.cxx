@@ -1,26 +1,84 @@
 // doseplan: plans one irradiation. Loads the beam's pristine profiles, makes
 // one dose target per tumour of the tumour file, fits the profile weights,
 // writes the dose and EBR table and optionally keeps the plan on screen.
+#include "PlanWindow.h"
 #include "ProfilePlotter.h"
 
+#include "Buttons.h"
 #include "TApplication.h"
 #include "TAxis.h"
 #include "TCanvas.h"
+#include "TError.h"
 #include "TH1F.h"
 #include "TF1.h"
+#include "TGMenu.h"
 #include "TROOT.h"
+#include "TRootCanvas.h"
 #include "TString.h"
 #include "TSystem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <vector>
 
 namespace {
+
+const char *const kUsage =
+   "Usage: doseplan IRRAD_P|IRRAD_C|IRRAD_X tumourFile [display: OUI (default) or NON] [--save FILE]";
+
+// Takes "--save FILE" out of the arguments, wherever it stands after the
+// program name. Returns false when "--save" has no file name after it.
+bool TakeSaveOption(int &argc, char **argv, TString &saveFile)
+{
+   int kept = 1;
+   for (int i = 1; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--save") == 0) {
+         if (i + 1 >= argc)
+            return false;
+         saveFile = argv[++i];
+         continue;
+      }
+      argv[kept++] = argv[i];
+   }
+   argv[kept] = nullptr;
+   argc = kept;
+   return true;
+}
+
+// Whether a save announced the file it created ("... file X has been
+// created"): a file that cannot be written is reported instead.
+bool gFileCreated = false;
+ErrorHandlerFunc_t gPreviousHandler = nullptr;
+
+void WatchSaveMessages(Int_t level, Bool_t abort, const char *location, const char *msg)
+{
+   if (level == kInfo && msg && std::strstr(msg, " has been created"))
+      gFileCreated = true;
+   gPreviousHandler(level, abort, location, msg);
+}
+
+// Saves the result canvas in the format of the file's extension.
+bool SaveCanvas(TCanvas *canvas, const TString &fileName)
+{
+   static const char *const kExtensions[] = {".pdf", ".png", ".svg", ".eps", ".ps", ".json"};
+   bool known = false;
+   for (const char *ext : kExtensions)
+      known = known || fileName.EndsWith(ext);
+   if (!known) {
+      canvas->Error("SaveAs", "cannot save %s: unknown file format", fileName.Data());
+      return false;
+   }
+   gFileCreated = false;
+   gPreviousHandler = SetErrorHandler(WatchSaveMessages);
+   canvas->SaveAs(fileName);
+   SetErrorHandler(gPreviousHandler);
+   return gFileCreated;
+}
 
 // Longest tumour-file line read: a file without line ends (a device such as
 // /dev/zero) must not fill the memory.
@@ -182,13 +240,43 @@ std::vector<Tumour> MergeOverlapping(std::vector<Tumour> tumours, const TString 
 
 } // namespace
 
+PlanWindow::PlanWindow(ProfilePlotter *plotter, const char *irradiation, TCanvas *canvas)
+   : fPlotter(plotter), fIrradiation(irradiation), fCanvas(canvas)
+{
+   if (auto *window = dynamic_cast<TRootCanvas *>(canvas->GetCanvasImp())) {
+      TGPopupMenu *menu = window->GetMenuBar()->AddPopup("&Plan");
+      menu->AddEntry("&Save plan\tCtrl+P", 1);
+      menu->Connect("Activated(Int_t)", "PlanWindow", this, "SavePlan()");
+   }
+   canvas->Connect("ProcessedEvent(Int_t,Int_t,Int_t,TObject*)", "PlanWindow", this, "KeyPressed()");
+}
+
+void PlanWindow::SavePlan()
+{
+   fPlotter->WriteInFile(Form("Weights-%s.txt", fIrradiation.Data()));
+   fPlotter->WriteDoseAndEBR(Form("DoseEBR-%s.txt", fIrradiation.Data()));
+   std::cout << "Chi2/ndf=" << fPlotter->ComputeChi2() << ", GapMax=" << fPlotter->ComputeMaxGap() << " %"
+             << std::endl;
+}
+
+void PlanWindow::KeyPressed()
+{
+   // Ctrl+P arrives as the control character of P.
+   if (fCanvas->GetEvent() == kKeyPress && fCanvas->GetEventX() == ('P' & 0x1f))
+      SavePlan();
+}
+
 int main(int argc, char **argv)
 {
    for (int i = 0; i < argc; ++i)
       std::cout << i << " -> " << argv[i] << std::endl;
+   TString saveFile;
+   if (!TakeSaveOption(argc, argv, saveFile)) {
+      std::cout << kUsage << std::endl;
+      return 2;
+   }
    if (argc < 3) {
-      std::cout << "Usage: doseplan IRRAD_P|IRRAD_C|IRRAD_X tumourFile [display: OUI (default) or NON]"
-                << std::endl;
+      std::cout << kUsage << std::endl;
       return 2;
    }
 
@@ -200,13 +288,14 @@ int main(int argc, char **argv)
    std::cout << "fichier tumeurs : " << tumourFile << std::endl;
    std::cout << "display         : " << display << std::endl;
 
-   TApplication app("doseplan", &argc, argv);
    irradiation.ToUpper();
    display.ToUpper();
    const bool keepDisplay = display.Contains("OUI") || display.Contains("YES");
-   // Without display no window may ever open.
+   // Without display no window may ever open, and nothing graphical is
+   // loaded when the application starts.
    if (!keepDisplay)
       gROOT->SetBatch(kTRUE);
+   TApplication app("doseplan", &argc, argv);
 
    const char *env = gSystem->Getenv("WORM_TPS_DATA_DIR");
    TString dataDir = env ? env : "";
@@ -246,7 +335,7 @@ int main(int argc, char **argv)
       return 1;
    }
 
-   new TCanvas("TPS_res", "TPS", 600, 100, 1200, 900);
+   TCanvas *canvas = new TCanvas("TPS_res", "TPS", 600, 100, 1200, 900);
 
    TF1 *tumourTemplate = new TF1("ftest", "[DoseTumeur]", 0, 500);
    tumourTemplate->SetParameter("DoseTumeur", 1.0);
@@ -297,7 +386,21 @@ int main(int argc, char **argv)
    if (plotter->TestBit(ProfilePlotter::kFileWriteFailed))
       return 1;
 
-   if (keepDisplay)
-      app.Run(kFALSE);
+   if (!saveFile.IsNull() && !SaveCanvas(canvas, saveFile))
+      return 1;
+
+   if (!keepDisplay)
+      return 0;
+   // In batch mode the event loop would never end: there is no window to
+   // quit from.
+   if (gROOT->IsBatch()) {
+      std::cerr << "No display available: the plan is not shown." << std::endl;
+      return 0;
+   }
+   canvas->Connect("Closed()", "TApplication", gApplication, "Terminate()");
+   if (TVirtualPad *weightsPad = canvas->GetPad(1))
+      weightsPad->Connect("Modified()", "ProfilePlotter", plotter, "RedrawProfile()");
+   new PlanWindow(plotter, irradiation, canvas);
+   app.Run(kFALSE);
    return 0;
 }

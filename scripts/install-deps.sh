@@ -12,6 +12,7 @@ packages=(
   hyperfine time
   pkg-config libcairo2-dev libpango1.0-dev libpng-dev fonts-texgyre fonts-liberation
   poppler-utils libxml2-utils
+  libgtk-3-dev xvfb xauth xdotool x11-utils imagemagick
 )
 
 # node and npm run JSROOT, which reads and draws our JSON canvases in the

@@ -3,14 +3,31 @@
 #include "TROOT.h"
 #include "TSystem.h"
 
+#include "TError.h"
+
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <iostream>
 #include <sys/stat.h>
 
 TApplication *gApplication = nullptr;
 
 namespace {
+// The slots programs connect to, as ROOT's dictionary makes them known.
+const bool gSlotsRegistered = [] {
+   TQObject::RegisterSlot("TApplication", "Terminate()",
+                          [](void *receiver) { static_cast<TApplication *>(receiver)->Terminate(0); });
+   TQObject::RegisterSlot("TApplication", "Terminate(Int_t)",
+                          [](void *receiver) { static_cast<TApplication *>(receiver)->Terminate(0); });
+   return true;
+}();
+
+// The window backend: a module with one entry point that opens the display
+// and registers the canvas window maker; it returns false when the display
+// cannot be opened.
+using GuiInit_t = bool (*)();
+
 void PrintUsage(const char *program)
 {
    std::cout << "Usage: " << program << " [-b] [-n] [-q] [-l] [-x] [-t] [-memstat] [--version] [-?|-h|--help]"
@@ -38,6 +55,27 @@ TApplication::TApplication(const char *appClassName, Int_t *argc, char **argv, v
 
    if (numOptions >= 0) GetOptions(argc, argv);
    gApplication = this;
+   if (!gROOT->IsBatch()) InitializeGraphics();
+}
+
+void TApplication::InitializeGraphics()
+{
+   static Bool_t done = kFALSE;
+   if (done) return;
+   done = kTRUE;
+   const char *display = gSystem->Getenv("DISPLAY");
+   if (!display || !*display) {
+      gROOT->SetBatch(kTRUE);
+      return;
+   }
+   void *module = ::dlopen(ROOTLITE_GUI_MODULE, RTLD_NOW | RTLD_GLOBAL);
+   if (!module) {
+      ::Error("TApplication::InitializeGraphics", "cannot load the canvas GUI: %s", ::dlerror());
+      gROOT->SetBatch(kTRUE);
+      return;
+   }
+   auto init = reinterpret_cast<GuiInit_t>(::dlsym(module, "RootliteGuiInit"));
+   if (!init || !init()) gROOT->SetBatch(kTRUE);
 }
 
 TApplication::~TApplication()
@@ -127,6 +165,7 @@ void TApplication::Run(Bool_t retrn)
 void TApplication::Terminate(Int_t status)
 {
    fExitStatus = status;
+   Emit("Terminate(Int_t)");
    if (fReturnFromRun) gSystem->ExitLoop();
    else gSystem->Exit(status);
 }

@@ -5,10 +5,11 @@
 
 #include "TList.h"
 #include "TNamed.h"
+#include "TQObject.h"
 
 #include <vector>
 
-class TApplication : public TObject {
+class TApplication : public TObject, public TQObject {
 public:
    TApplication(const char *appClassName, Int_t *argc, char **argv, void *options = nullptr, Int_t numOptions = 0);
    ~TApplication() override;
@@ -21,9 +22,19 @@ public:
    // files and removed as well.
    virtual void GetOptions(Int_t *argc, char **argv);
 
-   // Runs the event loop. With retrn false the process ends when the loop
-   // does; the loop returns at once in batch mode or without a window backend.
+   void *GetSender() override { return this; }
+
+   // Outside batch mode the window backend is loaded and started, as ROOT's
+   // plugin manager loads its canvas GUI. No display, or one that cannot be
+   // opened, means batch mode: nothing graphical is loaded then.
+   virtual void InitializeGraphics();
+
+   // Runs the event loop of the window backend. It returns only after
+   // Terminate when retrn is kTRUE; with kFALSE, Terminate ends the
+   // process. In batch mode, or without a backend, it returns at once.
    virtual void Run(Bool_t retrn = kFALSE);
+   // Emits "Terminate(Int_t)", then leaves the loop (Run(kTRUE)) or ends
+   // the process with the status.
    virtual void Terminate(Int_t status = 0);
    void SetReturnFromRun(Bool_t ret) { fReturnFromRun = ret; }
    Bool_t ReturnFromRun() const { return fReturnFromRun; }

@@ -18,20 +18,31 @@ const char *LevelName(Int_t level)
    if (level >= kInfo) return "Info";
    return "Print";
 }
+
+ErrorHandlerFunc_t &CurrentHandler()
+{
+   static ErrorHandlerFunc_t handler = DefaultErrorHandler;
+   return handler;
+}
 } // namespace
 
-void ErrorHandler(Int_t level, const char *location, const char *fmt, std::va_list va)
+ErrorHandlerFunc_t SetErrorHandler(ErrorHandlerFunc_t newhandler)
+{
+   ErrorHandlerFunc_t old = CurrentHandler();
+   CurrentHandler() = newhandler ? newhandler : DefaultErrorHandler;
+   return old;
+}
+
+ErrorHandlerFunc_t GetErrorHandler() { return CurrentHandler(); }
+
+////////////////////////////////////////////////////////////////////////////////
+/// Prints "Level in <location>: message" on standard error unless the
+/// level is below gErrorIgnoreLevel; a fatal message aborts.
+
+void DefaultErrorHandler(Int_t level, Bool_t abort, const char *location, const char *msg)
 {
    Int_t ignore = gErrorIgnoreLevel == kUnset ? kPrint : gErrorIgnoreLevel;
    if (level < ignore) return;
-
-   std::va_list copy;
-   va_copy(copy, va);
-   int n = std::vsnprintf(nullptr, 0, fmt, copy);
-   va_end(copy);
-   std::vector<char> text(n > 0 ? n + 1 : 1, '\0');
-   if (n > 0) std::vsnprintf(text.data(), text.size(), fmt, va);
-
    std::string line = LevelName(level);
    if (location && *location) {
       line += " in <";
@@ -39,11 +50,22 @@ void ErrorHandler(Int_t level, const char *location, const char *fmt, std::va_li
       line += ">";
    }
    line += ": ";
-   line += text.data();
+   line += msg ? msg : "";
    line += "\n";
    std::fputs(line.c_str(), stderr);
    std::fflush(stderr);
-   if (level >= kFatal) std::abort();
+   if (abort) std::abort();
+}
+
+void ErrorHandler(Int_t level, const char *location, const char *fmt, std::va_list va)
+{
+   std::va_list copy;
+   va_copy(copy, va);
+   int n = std::vsnprintf(nullptr, 0, fmt, copy);
+   va_end(copy);
+   std::vector<char> text(n > 0 ? n + 1 : 1, '\0');
+   if (n > 0) std::vsnprintf(text.data(), text.size(), fmt, va);
+   CurrentHandler()(level, level >= kFatal, location, text.data());
 }
 
 #define ROOTLITE_FORWARD(level)                                              \

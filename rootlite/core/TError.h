@@ -17,6 +17,13 @@ constexpr Int_t kFatal = 6000;
 // Messages below this level are suppressed.
 R__EXTERN Int_t gErrorIgnoreLevel;
 
+// Where every message goes; a program may put its own handler in front of
+// the default one (which applies gErrorIgnoreLevel and prints).
+typedef void (*ErrorHandlerFunc_t)(Int_t level, Bool_t abort, const char *location, const char *msg);
+ErrorHandlerFunc_t SetErrorHandler(ErrorHandlerFunc_t newhandler);
+ErrorHandlerFunc_t GetErrorHandler();
+void DefaultErrorHandler(Int_t level, Bool_t abort, const char *location, const char *msg);
+
 void ErrorHandler(Int_t level, const char *location, const char *fmt, std::va_list va);
 void Info(const char *location, const char *msgfmt, ...);
 void Warning(const char *location, const char *msgfmt, ...);

@@ -59,6 +59,21 @@ void TObject::SetDrawOption(Option_t *option)
    gPad->GetListOfPrimitives()->SetOptionOf(this, option);
 }
 
+Int_t TObject::DistancetoPrimitive(Int_t, Int_t) { return 999; }
+
+void TObject::ExecuteEvent(Int_t, Int_t, Int_t) {}
+
+char *TObject::GetObjectInfo(Int_t px, Int_t py) const
+{
+   if (!gPad) return (char *)"";
+   return (char *)Form("x=%g, y=%g", gPad->PadtoX(gPad->AbsPixeltoX(px)), gPad->PadtoY(gPad->AbsPixeltoY(py)));
+}
+
+void TObject::SaveAs(const char *filename, Option_t *) const
+{
+   Error("SaveAs", "cannot save %s to %s", GetName(), filename ? filename : "");
+}
+
 void TObject::Print(Option_t *) const
 {
    std::cout << "OBJ: " << ClassName() << "\t" << GetName() << "\t" << GetTitle() << std::endl;

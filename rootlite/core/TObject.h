@@ -44,6 +44,17 @@ public:
    virtual void SetDrawOption(Option_t *option = "");
    virtual Option_t *GetOption() const { return ""; }
 
+   // Interaction in a canvas window: the distance in pixels from the
+   // pointer to the object (999 when it cannot be picked), the reaction to
+   // an event (EEventType) and the status-bar text for the pointer.
+   virtual Int_t DistancetoPrimitive(Int_t px, Int_t py);
+   virtual void ExecuteEvent(Int_t event, Int_t px, Int_t py);
+   virtual char *GetObjectInfo(Int_t px, Int_t py) const;
+
+   // Writes the object to a file whose format follows the extension; pads
+   // and canvases know how.
+   virtual void SaveAs(const char *filename = "", Option_t *option = "") const;
+
    // Takes obj out of whatever this object refers to; called for every
    // object marked kMustCleanup when it is deleted.
    virtual void RecursiveRemove(TObject *) {}

@@ -30,6 +30,19 @@ TString DefaultCanvasName()
    return name;
 }
 
+// Whether the pad tree still lists obj: what was picked may have been
+// deleted since by a slot that cleared its pad.
+bool Holds(const TPad *pad, const TObject *obj)
+{
+   if (obj == pad) return true;
+   for (TObject *o : *pad->GetListOfPrimitives()) {
+      if (o == obj) return true;
+      if (auto *sub = dynamic_cast<TPad *>(o))
+         if (Holds(sub, obj)) return true;
+   }
+   return false;
+}
+
 // An object drawn while no pad is current gets a default canvas.
 const bool gDefCanvasMakerRegistered = [] {
    TROOT::SetMakeDefCanvas([] { TCanvas::MakeDefCanvas(); });
@@ -260,3 +273,142 @@ TCanvas *TCanvas::MakeDefCanvas()
 void TCanvas::SetImpFactory(ImpFactory_t factory) { ImpFactory() = factory; }
 
 TCanvas::ImpFactory_t TCanvas::GetImpFactory() { return ImpFactory(); }
+
+////////////////////////////////////////////////////////////////////////////////
+/// The window's drawing area changed size: the canvas takes it, and every
+/// pad keeps its NDC place, so it is repainted at the new pixel scale by
+/// the Update that follows.
+
+void TCanvas::Resize(Option_t *)
+{
+   if (fCanvasID == -1 || !fCanvasImp) return;
+   UInt_t w = 0, h = 0;
+   fCanvasImp->GetCanvasGeometry(w, h);
+   if (w == 0 || h == 0) return;
+   if (w == fCw && h == fCh) return;
+   fCw = w;
+   fCh = h;
+   MarkModified();
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// One event of the window, as ROOT's TCanvas::HandleInput handles it: the
+/// object under the pointer is picked (its pad becomes current), it gets
+/// the event through ExecuteEvent, a button-1 release updates the canvas,
+/// and "ProcessedEvent(Int_t,Int_t,Int_t,TObject*)" closes every event.
+/// While button 1 is down the object picked at the press keeps the events.
+
+void TCanvas::HandleInput(EEventType event, Int_t px, Int_t py)
+{
+   if (fCanvasID == -1) return;
+   fEvent = event;
+   fEventX = px;
+   fEventY = py;
+   if (fSelected && !Holds(this, fSelected)) fSelected = nullptr;
+   if (fSelectedPad && !Holds(this, fSelectedPad)) fSelectedPad = nullptr;
+
+   auto pick = [this](Int_t x, Int_t y) {
+      TObject *selected = nullptr;
+      TPad *pad = Pick(x, y, selected);
+      if (!pad) {
+         pad = this;
+         selected = this;
+      }
+      if (selected != fSelected) {
+         if (fSelected) {
+            fSelected->ExecuteEvent(kMouseLeave, x, y);
+            fEvent = kMouseLeave;
+         }
+         fSelected = selected;
+         fSelectedPad = pad;
+         Picked(pad, selected, fEvent);
+         fSelected->ExecuteEvent(kMouseEnter, x, y);
+      }
+      fSelectedPad = pad;
+      gPad = pad;
+   };
+   auto toSelectedPad = [this] {
+      if (fSelectedPad) gPad = fSelectedPad;
+   };
+
+   switch (event) {
+   case kMouseMotion:
+   case kMouseEnter:
+      pick(px, py);
+      fEvent = event;
+      fSelected->ExecuteEvent(kMouseMotion, px, py);
+      break;
+   case kMouseLeave:
+      if (fSelected) fSelected->ExecuteEvent(kMouseLeave, px, py);
+      fSelected = nullptr;
+      fSelectedPad = nullptr;
+      return;
+   case kButton1Down:
+   case kButton2Down:
+   case kButton3Down:
+      pick(px, py);
+      fEvent = event;
+      Selected(fSelectedPad, fSelected, event);
+      fSelected->ExecuteEvent(event, px, py);
+      break;
+   case kButton1Motion:
+   case kButton2Motion:
+   case kButton3Motion:
+      if (!fSelected) return;
+      toSelectedPad();
+      fSelected->ExecuteEvent(event, px, py);
+      break;
+   case kButton1Up:
+   case kButton2Up:
+   case kButton3Up:
+      if (!fSelected) return;
+      toSelectedPad();
+      fSelected->ExecuteEvent(event, px, py);
+      if (fCanvasID == -1) return;
+      Update();
+      break;
+   case kKeyPress:
+   case kWheelUp:
+   case kWheelDown:
+      if (!fSelected) {
+         fSelected = this;
+         fSelectedPad = this;
+      }
+      toSelectedPad();
+      fSelected->ExecuteEvent(event, px, py);
+      break;
+   default:
+      break;
+   }
+   if (fCanvasID == -1) return;
+   ProcessedEvent(event, px, py, fSelected);
+   if (fShowEventStatus && event != kKeyPress) EventInfo(event, px, py, fSelected);
+}
+
+void TCanvas::Picked(TPad *, TObject *, Int_t) { Emit("Picked(TPad*,TObject*,Int_t)"); }
+
+void TCanvas::Selected(TVirtualPad *, TObject *, Int_t) { Emit("Selected(TVirtualPad*,TObject*,Int_t)"); }
+
+void TCanvas::ProcessedEvent(Int_t, Int_t, Int_t, TObject *) { Emit("ProcessedEvent(Int_t,Int_t,Int_t,TObject*)"); }
+
+void TCanvas::ToggleEventStatus()
+{
+   fShowEventStatus = !fShowEventStatus;
+   if (fCanvasImp) fCanvasImp->ShowStatusBar(fShowEventStatus);
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// The four status fields: title and name of the object, the pointer in
+/// pixels and what the object says about that place.
+
+void TCanvas::EventInfo(Int_t, Int_t px, Int_t py, TObject *selected)
+{
+   if (!fCanvasImp || !selected) return;
+   fCanvasImp->SetStatusText(selected->GetTitle(), 0);
+   fCanvasImp->SetStatusText(selected->GetName(), 1);
+   fCanvasImp->SetStatusText(Form("%d,%d", px, py), 2);
+   TVirtualPad *padsave = gPad;
+   if (fSelectedPad) gPad = fSelectedPad;
+   fCanvasImp->SetStatusText(selected->GetObjectInfo(px, py), 3);
+   gPad = padsave;
+}

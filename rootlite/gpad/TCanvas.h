@@ -5,6 +5,7 @@
 #ifndef ROOT_TCanvas
 #define ROOT_TCanvas
 
+#include "Buttons.h"
 #include "TPad.h"
 
 class TCanvasImp;
@@ -38,6 +39,25 @@ public:
    UInt_t GetWw() const override { return fCw; }
    UInt_t GetWh() const override { return fCh; }
    void SetCanvasSize(UInt_t ww, UInt_t wh);
+   // Takes the drawing area's size from the window after it changed and
+   // marks every pad for a repaint at the new scale.
+   virtual void Resize(Option_t *option = "");
+
+   // Interaction: the window hands every pointer and key event here, with
+   // the pointer in pixels of the drawing area (for a key, px is the
+   // character and py the key symbol).
+   virtual void HandleInput(EEventType button, Int_t x, Int_t y);
+   Int_t GetEvent() const { return fEvent; }
+   Int_t GetEventX() const { return fEventX; }
+   Int_t GetEventY() const { return fEventY; }
+   TObject *GetSelected() const { return fSelected; }
+   TVirtualPad *GetSelectedPad() const { return fSelectedPad; }
+   virtual void Picked(TPad *selpad, TObject *selected, Int_t event);
+   virtual void Selected(TVirtualPad *pad, TObject *obj, Int_t event);
+   virtual void ProcessedEvent(Int_t event, Int_t x, Int_t y, TObject *selected);
+   // The event status bar of the window (View > Event Statusbar).
+   virtual void ToggleEventStatus();
+   Bool_t GetShowEventStatus() const { return fShowEventStatus; }
    Bool_t IsBatch() const override { return fBatch; }
    // The painter of the paint in progress: set by whoever paints the
    // canvas onto a surface (a file or the window) for the time of the paint.
@@ -57,6 +77,8 @@ private:
    void Constructor(const char *name, const char *title, Int_t form);
    void Constructor(const char *name, const char *title, Int_t wtopx, Int_t wtopy, Int_t ww, Int_t wh);
    void Build();
+   // Sets the status bar fields for the object under the pointer.
+   void EventInfo(Int_t event, Int_t px, Int_t py, TObject *selected);
 
    Int_t fWindowTopX = 0;
    Int_t fWindowTopY = 0;
@@ -67,6 +89,12 @@ private:
    Int_t fCanvasID = -1;
    Bool_t fBatch = kTRUE;
    Bool_t fUpdating = kFALSE;
+   Bool_t fShowEventStatus = kFALSE;
+   Int_t fEvent = kNoEvent;
+   Int_t fEventX = 0;
+   Int_t fEventY = 0;
+   TObject *fSelected = nullptr;
+   TPad *fSelectedPad = nullptr;
    TCanvasImp *fCanvasImp = nullptr;
    TVirtualPadPainter *fPainter = nullptr;
 

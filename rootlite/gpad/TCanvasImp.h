@@ -31,6 +31,17 @@ public:
    virtual void SetWindowTitle(const char *newTitle) = 0;
    // Resizes the drawing area to w x h pixels.
    virtual void SetCanvasSize(UInt_t w, UInt_t h) = 0;
+   // The drawing area's size as the window system has it.
+   virtual void GetCanvasGeometry(UInt_t &w, UInt_t &h)
+   {
+      w = 0;
+      h = 0;
+   }
+   // The event status bar: its four fields (object title, name, pointer,
+   // object information) and whether it is shown.
+   virtual void SetStatusText(const char *text = nullptr, Int_t partidx = 0) {}
+   virtual void ShowStatusBar(Bool_t show = kTRUE) {}
+   virtual Bool_t HasStatusBar() const { return kFALSE; }
 
 protected:
    TCanvas *fCanvas;

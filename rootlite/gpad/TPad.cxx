@@ -661,6 +661,66 @@ void TPad::SetFillStyle(Style_t fstyle)
    TAttFill::SetFillStyle(fstyle == 0 ? 4000 : fstyle);
 }
 
+Bool_t TPad::ContainsPixel(Int_t px, Int_t py) const
+{
+   const Int_t pxl = UtoAbsPixel(0), pxt = UtoAbsPixel(1);
+   const Int_t pyl = VtoAbsPixel(0), pyt = VtoAbsPixel(1);
+   return px >= pxl && px <= pxt && py >= pyt && py <= pyl;
+}
+
+Int_t TPad::DistancetoPrimitive(Int_t px, Int_t py) { return ContainsPixel(px, py) ? 0 : 9999; }
+
+////////////////////////////////////////////////////////////////////////////////
+/// As ROOT picks: the primitives are asked from the last drawn to the
+/// first; a sub-pad under the pixel is searched in turn; the first object
+/// nearer than 5 pixels wins (an exact hit stops at once). Distances are
+/// asked with the pad current, since objects measure in its pixels.
+
+TPad *TPad::Pick(Int_t px, Int_t py, TObject *&selected)
+{
+   if (!ContainsPixel(px, py)) return nullptr;
+   const Int_t kPickDistance = 5;
+   TVirtualPad *padsave = gPad;
+   gPad = this;
+   TPad *found = nullptr;
+   TObject *best = nullptr;
+   Int_t bestDistance = kPickDistance;
+   for (TObjLink *link = fPrimitives->LastLink(); link; link = link->Prev()) {
+      TObject *obj = link->GetObject();
+      if (auto *pad = dynamic_cast<TPad *>(obj)) {
+         TObject *inner = nullptr;
+         if (TPad *sub = pad->Pick(px, py, inner)) {
+            found = sub;
+            best = inner;
+            break;
+         }
+         gPad = this;
+         continue;
+      }
+      if (obj->TestBit(kCannotPick)) continue;
+      const Int_t d = obj->DistancetoPrimitive(px, py);
+      if (d < bestDistance) {
+         bestDistance = d;
+         best = obj;
+         if (d == 0) break;
+      }
+   }
+   if (!found) {
+      found = this;
+      if (!best) best = this;
+   }
+   selected = best;
+   gPad = padsave;
+   return found;
+}
+
+void TPad::MarkModified()
+{
+   fModified = kTRUE;
+   for (TObject *obj : *fPrimitives)
+      if (auto *pad = dynamic_cast<TPad *>(obj)) pad->MarkModified();
+}
+
 ////////////////////////////////////////////////////////////////////////////////
 /// Paints the pad onto the canvas's painter: its fill and border, then its
 /// primitives in list order with their draw options (sub-pads paint

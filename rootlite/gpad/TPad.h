@@ -60,6 +60,14 @@ public:
    Bool_t IsEditable() const override { return fEditable; }
    void SetEditable(Bool_t mode = kTRUE) override;
 
+   // Picking: the distance is 0 inside the pad; Pick finds the pad under
+   // the pixel and the object there (the pad itself when none is close),
+   // making that pad current.
+   Int_t DistancetoPrimitive(Int_t px, Int_t py) override;
+   virtual TPad *Pick(Int_t px, Int_t py, TObject *&selected);
+   // A pad's own area in absolute pixels contains (px, py).
+   Bool_t ContainsPixel(Int_t px, Int_t py) const;
+
    // Repaint bookkeeping
    void Modified(Bool_t flag = kTRUE) override;
    Bool_t IsModified() const override { return fModified; }
@@ -165,6 +173,8 @@ protected:
    // Clears the modified flag of this pad and of every pad inside it, once
    // a repaint has taken their changes into account.
    void ResetModified();
+   // Marks this pad and every pad inside it modified, without signals.
+   void MarkModified();
 
    Double_t fX1 = 0;
    Double_t fY1 = 0;

@@ -368,7 +368,8 @@ void TGaxis::PaintAxis(Double_t xmin, Double_t ymin, Double_t xmax, Double_t yma
          PaintAxisText(lx, ly, 0, fLabelSize, fLabelFont, fLabelColor, align, text.Data());
       }
       if (nexe) {
-         const TString text = TString::Format("#times10^{%d}", nexe);
+         TString text = TString::Format("#times10^{%d}", nexe);
+         text.ReplaceAll("-", "#minus");
          const Int_t font = (fLabelFont % 10 < 2) ? (fLabelFont / 10) * 10 + 2 : fLabelFont;
          const Double_t shift = 0.1 * fLabelSize;
          if (vertical) PaintAxisText(base, std::max(ymin, ymax) + shift * dyPad, 0, fLabelSize, font, fLabelColor, 11,

@@ -14,6 +14,8 @@
 class TAxis;
 
 class TGaxis : public TObject, public TAttLine, public TAttText {
+   friend class TBufferJSON; // writes the members in ROOT's JSON form
+
 public:
    TGaxis();
    TGaxis(Double_t xmin, Double_t ymin, Double_t xmax, Double_t ymax, Double_t wmin, Double_t wmax,

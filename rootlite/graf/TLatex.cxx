@@ -114,7 +114,7 @@ Int_t ItalicFamily(Int_t family)
 // Recursive-descent layout of the markup, measuring runs with the painter.
 class Layout {
 public:
-   Layout(TVirtualPadPainter *painter, const TAttText &base) : fPainter(painter), fBase(base) {}
+   explicit Layout(TVirtualPadPainter *painter) : fPainter(painter) {}
 
    Box Parse(const char *text, const Style &style)
    {
@@ -284,7 +284,6 @@ private:
    }
 
    TVirtualPadPainter *fPainter;
-   const TAttText &fBase;
    std::string fText;
    size_t fPos = 0;
    Box fLast;
@@ -321,7 +320,6 @@ Box LayOut(TVirtualPadPainter *painter, const TAttText &att, Double_t size, cons
    style.fColor = att.GetTextColor();
    if (att.GetTextFont() % 10 < 2) {
       // Low precisions are not parsed.
-      Layout layout(painter, att);
       Box box;
       std::string plain = text ? text : "";
       UInt_t w = 0, h = 0, a = 0, d = 0;
@@ -336,7 +334,7 @@ Box LayOut(TVirtualPadPainter *painter, const TAttText &att, Double_t size, cons
       box.fDescent = d;
       return box;
    }
-   Layout layout(painter, att);
+   Layout layout(painter);
    return layout.Parse(text ? text : "", style);
 }
 } // namespace

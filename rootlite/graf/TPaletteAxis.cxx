@@ -18,6 +18,15 @@ TPaletteAxis::TPaletteAxis(Double_t x1, Double_t y1, Double_t x2, Double_t y2, T
    if (fH) fAxis.ImportAxisAttributes(fH->GetZaxis());
 }
 
+// A histogram's copy takes its palette along; the painter points it at
+// the copy when the copy is painted.
+TObject *TPaletteAxis::Clone(const char *newname) const
+{
+   auto *copy = new TPaletteAxis(*this);
+   if (newname && *newname) copy->SetName(newname);
+   return copy;
+}
+
 namespace {
 Int_t Contours(TH1 *h)
 {

@@ -11,12 +11,15 @@
 class TH1;
 
 class TPaletteAxis : public TPave {
+   friend class TBufferJSON; // writes the members in ROOT's JSON form
+
 public:
    TPaletteAxis();
    TPaletteAxis(Double_t x1, Double_t y1, Double_t x2, Double_t y2, TH1 *h);
    ~TPaletteAxis() override = default;
 
    const char *ClassName() const override { return "TPaletteAxis"; }
+   TObject *Clone(const char *newname = "") const override;
 
    TGaxis *GetAxis() { return &fAxis; }
    TH1 *GetHistogram() const { return fH; }

@@ -15,6 +15,14 @@ TPaveStats::TPaveStats(Double_t x1, Double_t y1, Double_t x2, Double_t y2, Optio
 {
 }
 
+// A histogram's copy takes its statistics box along as one.
+TObject *TPaveStats::Clone(const char *newname) const
+{
+   auto *copy = new TPaveStats(*this);
+   if (newname && *newname) copy->SetName(newname);
+   return copy;
+}
+
 namespace {
 void PaintStatText(Double_t x, Double_t y, Double_t size, Int_t font, Int_t color, Int_t align, const char *text)
 {

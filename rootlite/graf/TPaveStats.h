@@ -13,6 +13,7 @@ public:
    ~TPaveStats() override = default;
 
    const char *ClassName() const override { return "TPaveStats"; }
+   TObject *Clone(const char *newname = "") const override;
 
    Int_t GetOptStat() const { return fOptStat; }
    Int_t GetOptFit() const { return fOptFit; }

@@ -6,10 +6,13 @@
 #include "TList.h"
 #include "TROOT.h"
 #include "TString.h"
+#include "Buttons.h"
 #include "TVirtualGraphPainter.h"
 #include "TVirtualPad.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -364,6 +367,118 @@ void TGraph::Draw(Option_t *option)
       if (opt.Contains("a")) gPad->Clear();
    }
    AppendPad(opt.Data());
+}
+
+namespace {
+const Int_t kMaxDiff = 10;
+
+// A drag in progress: the point held (-1: the whole graph) and the pixels
+// of the press and of the last clamped motion.
+struct GraphDrag {
+   const TGraph *fGraph = nullptr;
+   Int_t fPoint = -1;
+   Int_t fPx0 = 0;
+   Int_t fPy0 = 0;
+   Int_t fPx = 0;
+   Int_t fPy = 0;
+};
+GraphDrag gDrag;
+
+Int_t DistanceToSegment(Int_t px, Int_t py, Double_t x1, Double_t y1, Double_t x2, Double_t y2)
+{
+   const Double_t dx = x2 - x1, dy = y2 - y1;
+   const Double_t len2 = dx * dx + dy * dy;
+   Double_t t = len2 > 0 ? ((px - x1) * dx + (py - y1) * dy) / len2 : 0;
+   t = std::clamp(t, 0.0, 1.0);
+   const Double_t ex = x1 + t * dx - px, ey = y1 + t * dy - py;
+   return (Int_t)std::lround(std::sqrt(ex * ex + ey * ey));
+}
+
+// The pointer kept inside the pad's pixel area.
+void ClampToPad(Int_t &px, Int_t &py)
+{
+   const Int_t pxmin = gPad->UtoAbsPixel(0), pxmax = gPad->UtoAbsPixel(1);
+   const Int_t pymin = gPad->VtoAbsPixel(1), pymax = gPad->VtoAbsPixel(0);
+   px = std::clamp(px, pxmin, pxmax);
+   py = std::clamp(py, pymin, pymax);
+}
+} // namespace
+
+Int_t TGraph::DistancetoPrimitive(Int_t px, Int_t py)
+{
+   if (!gPad || fNpoints <= 0) return 9999;
+   const Int_t fx1 = gPad->XtoAbsPixel(gPad->GetUxmin()), fx2 = gPad->XtoAbsPixel(gPad->GetUxmax());
+   const Int_t fy1 = gPad->YtoAbsPixel(gPad->GetUymax()), fy2 = gPad->YtoAbsPixel(gPad->GetUymin());
+   if (px < std::min(fx1, fx2) || px > std::max(fx1, fx2) || py < std::min(fy1, fy2) || py > std::max(fy1, fy2))
+      return 9999;
+   Int_t distance = 9999;
+   for (Int_t i = 0; i < fNpoints; ++i) {
+      const Int_t d = std::abs(px - gPad->XtoAbsPixel(gPad->XtoPad(fX[i]))) +
+                      std::abs(py - gPad->YtoAbsPixel(gPad->YtoPad(fY[i])));
+      distance = std::min(distance, d);
+   }
+   // Near a point counts as on the graph, so that the pick takes it.
+   if (distance < kMaxDiff) return 0;
+   for (Int_t i = 0; i + 1 < fNpoints; ++i) {
+      const Int_t d = DistanceToSegment(px, py, gPad->XtoAbsPixel(gPad->XtoPad(fX[i])),
+                                        gPad->YtoAbsPixel(gPad->YtoPad(fY[i])),
+                                        gPad->XtoAbsPixel(gPad->XtoPad(fX[i + 1])),
+                                        gPad->YtoAbsPixel(gPad->YtoPad(fY[i + 1])));
+      distance = std::min(distance, d);
+   }
+   return distance;
+}
+
+////////////////////////////////////////////////////////////////////////////////
+/// Nothing changes while the button moves; on release the held point gets
+/// the pad coordinates of the last clamped pixel (a click alone rounds it
+/// to its pixel), or every point moves by the pointer's travel, and
+/// gPad->Modified() runs before the canvas repaints.
+
+void TGraph::ExecuteEvent(Int_t event, Int_t px, Int_t py)
+{
+   if (!gPad || !gPad->IsEditable() || TestBit(kNotEditable)) return;
+   switch (event) {
+   case kButton1Down: {
+      gDrag = GraphDrag();
+      gDrag.fGraph = this;
+      for (Int_t i = 0; i < fNpoints; ++i) {
+         const Int_t d = std::abs(px - gPad->XtoAbsPixel(gPad->XtoPad(fX[i]))) +
+                         std::abs(py - gPad->YtoAbsPixel(gPad->YtoPad(fY[i])));
+         if (d < kMaxDiff) {
+            gDrag.fPoint = i;
+            break;
+         }
+      }
+      ClampToPad(px, py);
+      gDrag.fPx0 = gDrag.fPx = px;
+      gDrag.fPy0 = gDrag.fPy = py;
+      break;
+   }
+   case kButton1Motion:
+      if (gDrag.fGraph != this) return;
+      ClampToPad(px, py);
+      gDrag.fPx = px;
+      gDrag.fPy = py;
+      break;
+   case kButton1Up: {
+      if (gDrag.fGraph != this) return;
+      ClampToPad(px, py);
+      if (gDrag.fPoint >= 0 && gDrag.fPoint < fNpoints) {
+         SetPoint(gDrag.fPoint, gPad->PadtoX(gPad->AbsPixeltoX(px)), gPad->PadtoY(gPad->AbsPixeltoY(py)));
+      } else {
+         const Int_t dpx = px - gDrag.fPx0, dpy = py - gDrag.fPy0;
+         for (Int_t i = 0; i < fNpoints; ++i)
+            SetPoint(i, gPad->PadtoX(gPad->AbsPixeltoX(gPad->XtoAbsPixel(gPad->XtoPad(fX[i])) + dpx)),
+                     gPad->PadtoY(gPad->AbsPixeltoY(gPad->YtoAbsPixel(gPad->YtoPad(fY[i])) + dpy)));
+      }
+      gDrag = GraphDrag();
+      gPad->Modified(kTRUE);
+      break;
+   }
+   default:
+      break;
+   }
 }
 
 void TGraph::Paint(Option_t *option)

@@ -85,6 +85,15 @@ public:
    // Paints through the graph painter.
    void Paint(Option_t *option = "") override;
 
+   // Mouse editing in a window, as ROOT's graph painter does it: the graph
+   // is picked within 10 pixels of a point (|dx| + |dy|) or near a segment,
+   // inside the frame; a point grabbed with button 1 takes the released
+   // position, otherwise the whole graph is moved; the pad is then marked
+   // modified.
+   Int_t DistancetoPrimitive(Int_t px, Int_t py) override;
+   void ExecuteEvent(Int_t event, Int_t px, Int_t py) override;
+   char *GetObjectInfo(Int_t px, Int_t py) const override { return (char *)""; }
+
 protected:
    Int_t fNpoints = 0;
    std::vector<Double_t> fX;

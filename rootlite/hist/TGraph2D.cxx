@@ -317,3 +317,11 @@ void TGraph2D::Draw(Option_t *option)
    }
    AppendPad(opt.Data());
 }
+
+void TGraph2D::Paint(Option_t *option)
+{
+   TString opt = option;
+   opt.ToLower();
+   if (opt.Contains("p") || opt.Contains("tri") || opt.Contains("line") || opt.Contains("err")) return;
+   if (TH2D *h = GetHistogram()) h->Paint(option);
+}

@@ -71,6 +71,9 @@ public:
    void SetTitle(const char *title = "") override;
    // Clears the pad unless option has "same", then appends the graph.
    void Draw(Option_t *option = "") override;
+   // Paints the interpolated histogram with the option ("zcol": colour
+   // cells and palette); the triangle and marker options are not painted.
+   void Paint(Option_t *option = "") override;
 
 private:
    struct Triangulation;

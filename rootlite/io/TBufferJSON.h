@@ -38,6 +38,7 @@ class TBox;
 class TWbox;
 class TText;
 class TPave;
+class TPaveText;
 
 class TBufferJSON {
 public:
@@ -121,6 +122,8 @@ private:
    static void StreamTH1F(TBufferJSON &b, const TObject &obj);
    static void StreamTH1D(TBufferJSON &b, const TObject &obj);
    static void StreamTH2D(TBufferJSON &b, const TObject &obj);
+   static void StreamTH2F(TBufferJSON &b, const TObject &obj);
+   static void StreamTGraph2D(TBufferJSON &b, const TObject &obj);
    static void StreamTHStack(TBufferJSON &b, const TObject &obj);
    static void StreamTGraph(TBufferJSON &b, const TObject &obj);
    static void StreamTF1(TBufferJSON &b, const TObject &obj);
@@ -139,7 +142,11 @@ private:
    static void StreamTLatex(TBufferJSON &b, const TObject &obj);
    static void StreamTPaveMembers(TBufferJSON &b, const TPave &pave);
    static void StreamTPave(TBufferJSON &b, const TObject &obj);
+   static void StreamTPaveTextMembers(TBufferJSON &b, const TPaveText &pave);
    static void StreamTPaveText(TBufferJSON &b, const TObject &obj);
+   static void StreamTPaveStats(TBufferJSON &b, const TObject &obj);
+   static void StreamTGaxis(TBufferJSON &b, const TObject &obj);
+   static void StreamTPaletteAxis(TBufferJSON &b, const TObject &obj);
 
    std::string fOut;
    Int_t fCompact = 0;

@@ -17,17 +17,22 @@
 #include "TColor.h"
 #include "TF1.h"
 #include "TFrame.h"
+#include "TGaxis.h"
 #include "TGraph.h"
+#include "TGraph2D.h"
 #include "TH1D.h"
 #include "TH1F.h"
 #include "TH2D.h"
+#include "TH2F.h"
 #include "THStack.h"
 #include "TLatex.h"
 #include "TLine.h"
 #include "TList.h"
 #include "TNamed.h"
 #include "TPad.h"
+#include "TPaletteAxis.h"
 #include "TPave.h"
+#include "TPaveStats.h"
 #include "TPaveText.h"
 #include "TText.h"
 #include "TWbox.h"
@@ -194,7 +199,7 @@ void TBufferJSON::StreamTH1(TBufferJSON &b, const TH1 &h)
    b.Member("fMaximum", h.fMaximum);
    b.Member("fMinimum", h.fMinimum);
    b.Member("fNormFactor", Double_t(0));
-   b.MemberArray("fContour", static_cast<const Double_t *>(nullptr), 0);
+   b.MemberArray("fContour", h.fContour);
    b.MemberArray("fSumw2", h.fSumw2);
    b.Member("fOption", h.fOption);
    b.MemberPointer("fFunctions", h.fFunctions);
@@ -239,6 +244,14 @@ void TBufferJSON::StreamTH2D(TBufferJSON &b, const TObject &obj)
    b.MemberArray("fArray", h.GetArray(), h.GetNcells());
 }
 
+// TH2F v3 (TH2 and TArrayF)
+void TBufferJSON::StreamTH2F(TBufferJSON &b, const TObject &obj)
+{
+   const auto &h = static_cast<const TH2F &>(obj);
+   StreamTH2(b, h);
+   b.MemberArray("fArray", h.GetArray(), h.GetNcells());
+}
+
 // THStack v2; the frame histogram is written as ROOT has it once painted.
 void TBufferJSON::StreamTHStack(TBufferJSON &b, const TObject &obj)
 {
@@ -265,6 +278,30 @@ void TBufferJSON::StreamTGraph(TBufferJSON &b, const TObject &obj)
    b.MemberPointer("fHistogram", gr.fHistogram.get());
    b.Member("fMinimum", gr.fMinimum);
    b.Member("fMaximum", gr.fMaximum);
+}
+
+// TGraph2D v1; the interpolating histogram is transient, as in ROOT.
+void TBufferJSON::StreamTGraph2D(TBufferJSON &b, const TObject &obj)
+{
+   const auto &gr = static_cast<const TGraph2D &>(obj);
+   StreamTNamed(b, gr);
+   StreamTAttLine(b, gr);
+   StreamTAttFill(b, gr);
+   StreamTAttMarker(b, gr);
+   const Int_t n = gr.GetN();
+   b.Member("fNpoints", n);
+   b.Member("fNpx", gr.GetNpx());
+   b.Member("fNpy", gr.GetNpy());
+   b.Member("fMaxIter", Int_t(100000));
+   b.MemberArray("fX", gr.GetX(), n);
+   b.MemberArray("fY", gr.GetY(), n);
+   b.MemberArray("fZ", gr.GetZ(), n);
+   b.Member("fMinimum", gr.GetMinimum());
+   b.Member("fMaximum", gr.GetMaximum());
+   b.Member("fMargin", Double_t(0));
+   b.Member("fZout", Double_t(0));
+   b.MemberPointer("fFunctions", gr.GetListOfFunctions());
+   b.Member("fUserHisto", kFALSE);
 }
 
 // TF1 v12. fSave holds the function sampled at fNpx + 1 equidistant points
@@ -593,15 +630,69 @@ void TBufferJSON::StreamTPave(TBufferJSON &b, const TObject &obj)
 }
 
 // TPaveText v2
-void TBufferJSON::StreamTPaveText(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTPaveTextMembers(TBufferJSON &b, const TPaveText &pave)
 {
-   const auto &pave = static_cast<const TPaveText &>(obj);
    StreamTPaveMembers(b, pave);
    StreamTAttText(b, pave);
    b.Member("fLabel", pave.fLabel);
    b.Member("fLongest", pave.fLongest);
    b.Member("fMargin", pave.fMargin);
    b.MemberPointer("fLines", pave.fLines);
+}
+
+void TBufferJSON::StreamTPaveText(TBufferJSON &b, const TObject &obj)
+{
+   StreamTPaveTextMembers(b, static_cast<const TPaveText &>(obj));
+}
+
+// TPaveStats v5; the parent histogram is transient.
+void TBufferJSON::StreamTPaveStats(TBufferJSON &b, const TObject &obj)
+{
+   const auto &stats = static_cast<const TPaveStats &>(obj);
+   StreamTPaveTextMembers(b, stats);
+   b.Member("fOptFit", stats.GetOptFit());
+   b.Member("fOptStat", stats.GetOptStat());
+   b.Member("fFitFormat", "5.4g");
+   b.Member("fStatFormat", stats.GetStatFormat());
+}
+
+// TGaxis v6: a TLine, the text attributes, then the axis's own members.
+void TBufferJSON::StreamTGaxis(TBufferJSON &b, const TObject &obj)
+{
+   const auto &axis = static_cast<const TGaxis &>(obj);
+   StreamTObject(b, axis);
+   StreamTAttLine(b, axis);
+   b.Member("fX1", axis.fX1);
+   b.Member("fY1", axis.fY1);
+   b.Member("fX2", axis.fX2);
+   b.Member("fY2", axis.fY2);
+   StreamTAttText(b, axis);
+   b.Member("fWmin", axis.fWmin);
+   b.Member("fWmax", axis.fWmax);
+   b.Member("fGridLength", Float_t(axis.fGridLength));
+   b.Member("fTickSize", axis.fTickSize);
+   b.Member("fLabelOffset", axis.fLabelOffset);
+   b.Member("fLabelSize", axis.fLabelSize);
+   b.Member("fTitleOffset", axis.fTitleOffset);
+   b.Member("fTitleSize", axis.fTitleSize);
+   b.Member("fNdiv", axis.fNdiv);
+   b.Member("fLabelColor", axis.fLabelColor);
+   b.Member("fLabelFont", axis.fLabelFont);
+   b.Member("fNModLabs", Int_t(0));
+   b.Member("fChopt", axis.fChopt);
+   b.Member("fName", "");
+   b.Member("fTitle", axis.fTitle);
+   b.Member("fTimeFormat", "");
+   b.Member("fFunctionName", "");
+   b.MemberNull("fModLabs");
+}
+
+// TPaletteAxis v4: the pave and its axis; the histogram is transient.
+void TBufferJSON::StreamTPaletteAxis(TBufferJSON &b, const TObject &obj)
+{
+   const auto &palette = static_cast<const TPaletteAxis &>(obj);
+   StreamTPaveMembers(b, palette);
+   b.MemberObject("fAxis", palette.fAxis);
 }
 
 /// The streamer of the object's class; a class without one is written with
@@ -612,13 +703,32 @@ TBufferJSON::Streamer_t TBufferJSON::FindStreamer(const TObject &obj)
       const char *fClass;
       Streamer_t fStreamer;
    } kStreamers[] = {
-      {"TObject", &StreamTObject}, {"TNamed", &StreamTNamedOnly}, {"TList", &StreamTList},
-      {"TAxis", &StreamTAxis},     {"TH1F", &StreamTH1F},         {"TH1D", &StreamTH1D},
-      {"TH2D", &StreamTH2D},       {"THStack", &StreamTHStack},   {"TGraph", &StreamTGraph},
-      {"TF1", &StreamTF1},         {"TPad", &StreamTPad},         {"TCanvas", &StreamTCanvas},
-      {"TColor", &StreamTColor},   {"TBox", &StreamTBox},         {"TWbox", &StreamTWbox},
-      {"TFrame", &StreamTWbox},    {"TLine", &StreamTLine},       {"TText", &StreamTText},
-      {"TLatex", &StreamTLatex},   {"TPave", &StreamTPave},       {"TPaveText", &StreamTPaveText},
+      {"TObject", &StreamTObject},
+      {"TNamed", &StreamTNamedOnly},
+      {"TList", &StreamTList},
+      {"TAxis", &StreamTAxis},
+      {"TH1F", &StreamTH1F},
+      {"TH1D", &StreamTH1D},
+      {"TH2D", &StreamTH2D},
+      {"TH2F", &StreamTH2F},
+      {"THStack", &StreamTHStack},
+      {"TGraph", &StreamTGraph},
+      {"TGraph2D", &StreamTGraph2D},
+      {"TF1", &StreamTF1},
+      {"TPad", &StreamTPad},
+      {"TCanvas", &StreamTCanvas},
+      {"TColor", &StreamTColor},
+      {"TBox", &StreamTBox},
+      {"TWbox", &StreamTWbox},
+      {"TFrame", &StreamTWbox},
+      {"TLine", &StreamTLine},
+      {"TText", &StreamTText},
+      {"TLatex", &StreamTLatex},
+      {"TPave", &StreamTPave},
+      {"TPaveText", &StreamTPaveText},
+      {"TPaveStats", &StreamTPaveStats},
+      {"TGaxis", &StreamTGaxis},
+      {"TPaletteAxis", &StreamTPaletteAxis},
    };
    for (const auto &entry : kStreamers)
       if (std::strcmp(entry.fClass, obj.ClassName()) == 0) return entry.fStreamer;

@@ -514,8 +514,9 @@ void THistPainter::PaintTitle()
    pave->SetBorderSize(gStyle->GetTitleBorderSize());
    pave->AddText(text.Data());
    pave->SetBit(kCanDelete);
+   // appended to the pad, which paints it in its turn (painting it here as
+   // well would paint its text twice in this paint)
    gPad->GetListOfPrimitives()->Add(pave);
-   pave->Paint();
 }
 
 ////////////////////////////////////////////////////////////////////////////////
@@ -661,7 +662,10 @@ void THistPainter::PaintBoxes()
 void THistPainter::PaintPalette()
 {
    TList *functions = fH->GetListOfFunctions();
-   if (functions->FindObject("palette")) return;
+   if (auto *palette = dynamic_cast<TPaletteAxis *>(functions->FindObject("palette"))) {
+      palette->SetHistogram(fH);
+      return;
+   }
    const Double_t xr = 0.05 * (gPad->GetX2() - gPad->GetX1());
    const Double_t xmin = gPad->GetUxmax() + 0.1 * xr;
    Double_t xmax = gPad->GetUxmax() + xr;

@@ -118,41 +118,36 @@ void TPadPainter::SetPad(TVirtualPad *pad)
 {
    fPad = pad;
    if (!pad) return;
+   // The pad's place on the canvas does not change while it paints (its
+   // range may: the histogram painters set it).
+   fPadX = pad->GetAbsXlowNDC() * pad->GetWw();
+   fPadW = pad->GetAbsWNDC() * pad->GetWw();
+   fPadH = pad->GetAbsHNDC() * pad->GetWh();
+   fPadBottom = (1 - pad->GetAbsYlowNDC()) * pad->GetWh();
    // Each pad paints inside its own rectangle, as into ROOT's pad pixmaps.
    cairo_reset_clip(fCr);
-   const Double_t x = pad->GetAbsXlowNDC() * pad->GetWw();
-   const Double_t y = (1 - pad->GetAbsYlowNDC() - pad->GetAbsHNDC()) * pad->GetWh();
-   const Double_t w = pad->GetAbsWNDC() * pad->GetWw();
-   const Double_t h = pad->GetAbsHNDC() * pad->GetWh();
+   const Double_t y = fPadBottom - fPadH;
    if (IsRaster())
-      cairo_rectangle(fCr, std::round(x), std::round(y), std::round(x + w) - std::round(x),
-                      std::round(y + h) - std::round(y));
+      cairo_rectangle(fCr, std::round(fPadX), std::round(y), std::round(fPadX + fPadW) - std::round(fPadX),
+                      std::round(fPadBottom) - std::round(y));
    else
-      cairo_rectangle(fCr, x, y, w, h);
+      cairo_rectangle(fCr, fPadX, y, fPadW, fPadH);
    cairo_clip(fCr);
 }
 
 Double_t TPadPainter::PadToPixelX(Double_t x) const
 {
-   const Double_t w = fPad->GetAbsWNDC() * fPad->GetWw();
-   return fPad->GetAbsXlowNDC() * fPad->GetWw() + (x - fPad->GetX1()) / (fPad->GetX2() - fPad->GetX1()) * w;
+   return fPadX + (x - fPad->GetX1()) / (fPad->GetX2() - fPad->GetX1()) * fPadW;
 }
 
 Double_t TPadPainter::PadToPixelY(Double_t y) const
 {
-   const Double_t h = fPad->GetAbsHNDC() * fPad->GetWh();
-   return (1 - fPad->GetAbsYlowNDC()) * fPad->GetWh() - (y - fPad->GetY1()) / (fPad->GetY2() - fPad->GetY1()) * h;
+   return fPadBottom - (y - fPad->GetY1()) / (fPad->GetY2() - fPad->GetY1()) * fPadH;
 }
 
-Double_t TPadPainter::NDCToPixelX(Double_t u) const
-{
-   return (fPad->GetAbsXlowNDC() + u * fPad->GetAbsWNDC()) * fPad->GetWw();
-}
+Double_t TPadPainter::NDCToPixelX(Double_t u) const { return fPadX + u * fPadW; }
 
-Double_t TPadPainter::NDCToPixelY(Double_t v) const
-{
-   return (1 - fPad->GetAbsYlowNDC() - v * fPad->GetAbsHNDC()) * fPad->GetWh();
-}
+Double_t TPadPainter::NDCToPixelY(Double_t v) const { return fPadBottom - v * fPadH; }
 
 Double_t TPadPainter::Snap(Double_t p, Bool_t stroke) const
 {
@@ -270,22 +265,21 @@ void TPadPainter::FillCurrentPath()
       cairo_fill(fCr);
       return;
    }
-   // Hatches: clip to the path and rule lines across its extent.
-   Int_t spacing = 1, angle1 = 4, angle2 = 5;
+   // Hatches: clip to the path and rule lines across its extent. ROOT's
+   // ijk styles give the spacing i (0.003 of the pad per unit) and the
+   // angles j in 0-90 and k in 90-180 degrees (5: no lines); the simple
+   // styles 3004-3007 are single hatches, the other stipples cross-hatches.
+   static const Double_t kAngleJ[10] = {0, 10, 20, 30, 45, -1, 60, 70, 80, 90};
+   static const Double_t kAngleK[10] = {180, 170, 160, 150, 135, -1, 120, 110, 100, 90};
+   Int_t spacing = 1;
+   Double_t angles[2] = {45, 135};
    if (style >= 3100) {
       spacing = (style / 100) % 10;
-      angle1 = (style / 10) % 10;
-      angle2 = style % 10;
-   } else {
-      switch (style) {
-      case 3004: angle1 = 4, angle2 = 5; break;
-      case 3005: angle1 = 5, angle2 = 4; break;
-      case 3006: angle1 = 9, angle2 = 5; break;
-      case 3007: angle1 = 0, angle2 = 5; break;
-      default: angle1 = 4, angle2 = 4; break;
-      }
-      // ROOT's 1-based angle code: 4 means 45 degrees one way, "5" none.
-      if (style == 3005) angle1 = 5, angle2 = 4;
+      angles[0] = kAngleJ[(style / 10) % 10];
+      angles[1] = kAngleK[style % 10];
+   } else if (style == 3004 || style == 3005 || style == 3006 || style == 3007) {
+      angles[0] = style == 3004 ? 45 : style == 3005 ? 135 : style == 3006 ? 90 : 0;
+      angles[1] = -1;
    }
    cairo_save(fCr);
    cairo_clip_preserve(fCr);
@@ -295,12 +289,12 @@ void TPadPainter::FillCurrentPath()
    ApplyColor(GetFillColor());
    cairo_set_dash(fCr, nullptr, 0, 0);
    cairo_set_line_width(fCr, IsRaster() ? 1 : 0.5);
-   const Double_t step = 4. * std::max(spacing, 1) * (IsRaster() ? 1 : 0.5 / fPointsPerPixel + 0.5);
+   const Double_t step = std::max(3., 0.003 * std::max(spacing, 1) * std::min(fPadW, fPadH));
    const Double_t diag = std::hypot(ex2 - ex1, ey2 - ey1);
    const Double_t cx = 0.5 * (ex1 + ex2), cy = 0.5 * (ey1 + ey2);
-   for (Int_t code : {angle1, angle2}) {
-      if (code == 5) continue;
-      const Double_t angle = (code == 4 ? 45 : code == 6 ? 135 : code * 10) * M_PI / 180;
+   for (Double_t degrees : angles) {
+      if (degrees < 0) continue;
+      const Double_t angle = degrees * M_PI / 180;
       const Double_t dx = std::cos(angle), dy = -std::sin(angle);
       for (Double_t t = -diag; t <= diag; t += step) {
          const Double_t ox = cx - dy * t, oy = cy + dx * t;
@@ -500,11 +494,7 @@ void TPadPainter::DrawPolyMarker(Int_t n, const Double_t *x, const Double_t *y)
 Double_t TPadPainter::TextEm() const
 {
    Double_t px = GetTextSize();
-   if (GetTextFont() % 10 != 3 && fPad) {
-      const Double_t w = fPad->GetAbsWNDC() * fPad->GetWw();
-      const Double_t h = fPad->GetAbsHNDC() * fPad->GetWh();
-      px *= std::min(w, h);
-   }
+   if (GetTextFont() % 10 != 3 && fPad) px *= std::min(fPadW, fPadH);
    const Double_t em = px * kTTFScale;
    return IsRaster() ? std::floor(em + 0.5) : em;
 }

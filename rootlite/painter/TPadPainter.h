@@ -86,6 +86,10 @@ private:
    ESurface fSurface;
    Double_t fPointsPerPixel;
    TVirtualPad *fPad = nullptr;
+   Double_t fPadX = 0;      // left edge of the pad in canvas pixels
+   Double_t fPadBottom = 0; // bottom edge, from the canvas top
+   Double_t fPadW = 0;
+   Double_t fPadH = 0;
    std::string fSvgTexts;
 };
 

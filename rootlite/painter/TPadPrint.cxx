@@ -9,7 +9,6 @@
 #include "TPadPainter.h"
 #include "TROOT.h"
 
-
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
 #include <cairo-svg.h>

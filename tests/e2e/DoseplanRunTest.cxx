@@ -5,8 +5,10 @@
 
 #include "ScratchDir.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -173,6 +175,9 @@ TEST(DoseplanRun, DisplayFlagsAndTheFrameworkBatchOption)
       const RunResult run = work.Start(c.args, data.c_str());
       EXPECT_EQ(run.status, 0) << run.out;
       EXPECT_NE(run.out.find("display         : " + std::string(c.display) + "\n"), std::string::npos);
+      // The display is asked for but none can be had (-b, or no DISPLAY).
+      const bool asked = std::string(c.display) == "Oui" || std::string(c.display) == "OUI";
+      EXPECT_EQ(run.err, asked ? "No display available: the plan is not shown.\n" : "");
       EXPECT_NE(run.out.find("\nC12 / " + data + "/C12\n"), std::string::npos) << run.out;
       EXPECT_TRUE(fs::exists(work.File("DoseEBR-IRRAD_C.txt")));
    }
@@ -210,7 +215,7 @@ TEST(DoseplanRun, FailuresAreReportedWithNonZeroStatus)
       std::string message;
       int status;
    };
-   const std::string usage = "Usage: doseplan IRRAD_P|IRRAD_C|IRRAD_X tumourFile [display: OUI (default) or NON]";
+   const std::string usage = "Usage: doseplan IRRAD_P|IRRAD_C|IRRAD_X tumourFile [display: OUI (default) or NON] [--save FILE]";
    const Case cases[] = {
       {"no argument", "", data.c_str(), "", usage, 2},
       {"one argument", "IRRAD_P", data.c_str(), "", usage, 2},
@@ -499,5 +504,141 @@ TEST(DoseplanRun, SpecialFilesNeitherBlockNorExhaustMemory)
       } else {
          EXPECT_EQ(lines.back().rfind("Chi2/ndf=", 0), 0u) << lines.back();
       }
+   }
+}
+
+// --save FILE, wherever it stands: the canvas in the format of the
+// extension, after the table; failures name the file and exit 1.
+TEST(DoseplanRun, SaveOption)
+{
+   const std::string data = kFixtures + "/data";
+   struct Case {
+      const char *name;
+      std::string args;
+      std::string file; // the file that must (status 0) or must not exist
+      int status;
+      std::string errorPart; // in standard error; empty: "has been created"
+   };
+   const Case cases[] = {
+      {"png at the end", "IRRAD_P tumour_mixed.txt non --save plan.png", "plan.png", 0, ""},
+      {"pdf first", "--save plan.pdf IRRAD_P tumour_mixed.txt non", "plan.pdf", 0, ""},
+      {"svg between", "IRRAD_P --save plan.svg tumour_mixed.txt non", "plan.svg", 0, ""},
+      {"unknown extension", "IRRAD_P tumour_mixed.txt non --save plan.xyz", "plan.xyz", 1, "plan.xyz"},
+      // Directories that cannot be written in, even by root.
+      {"missing directory", "IRRAD_P tumour_mixed.txt non --save none/plan.pdf", "none/plan.pdf", 1, "none/plan.pdf"},
+      {"file as directory", "IRRAD_P tumour_mixed.txt non --save tumour_mixed.txt/p.png", "tumour_mixed.txt/p.png", 1,
+       "tumour_mixed.txt/p.png"},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      Workdir work;
+      work.Copy(kFixtures + "/tumour_mixed.txt");
+      const RunResult run = work.Start(c.args, data.c_str());
+      EXPECT_EQ(run.status, c.status) << run.out << run.err;
+      EXPECT_TRUE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
+      EXPECT_EQ(fs::exists(work.File(c.file)), c.status == 0);
+      const std::string both = run.out + run.err;
+      EXPECT_NE(both.find(c.errorPart.empty() ? "file " + c.file + " has been created" : c.errorPart),
+                std::string::npos)
+         << both;
+   }
+   Workdir work;
+   work.Copy(kFixtures + "/tumour_mixed.txt");
+   const RunResult run = work.Start("IRRAD_P tumour_mixed.txt non --save", data.c_str());
+   EXPECT_EQ(run.status, 2);
+   EXPECT_EQ(SplitLines(run.out).back(),
+             "Usage: doseplan IRRAD_P|IRRAD_C|IRRAD_X tumourFile [display: OUI (default) or NON] [--save FILE]");
+   EXPECT_FALSE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
+}
+
+namespace {
+
+// An X server of its own for one test, stopped with it.
+class VirtualDisplay {
+public:
+   VirtualDisplay() : fDir("doseplan-xvfb")
+   {
+      fName = ":" + std::to_string(300 + ::getpid() % 600);
+      const std::string start = "Xvfb " + fName + " -screen 0 1920x1080x24 -nolisten tcp > /dev/null 2>&1 & echo $! > '" +
+                                fDir.File("pid") + "'";
+      if (std::system(start.c_str()) != 0)
+         return;
+      for (int i = 0; i < 100 && !fReady; ++i) {
+         fReady = std::system(("xdpyinfo -display " + fName + " > /dev/null 2>&1").c_str()) == 0;
+         if (!fReady)
+            ::usleep(100000);
+      }
+   }
+   ~VirtualDisplay()
+   {
+      const std::string pid = ReadText(fDir.File("pid"));
+      if (!pid.empty())
+         ::kill(std::stoi(pid), SIGTERM);
+   }
+   bool Ready() const { return fReady; }
+   const std::string &Name() const { return fName; }
+   // Whether a window of that title is mapped.
+   bool HasWindow(const std::string &title) const
+   {
+      return std::system(("DISPLAY=" + fName + " xdotool search --onlyvisible --name '^" + title +
+                          "$' > /dev/null 2>&1").c_str()) == 0;
+   }
+
+private:
+   ScratchDir fDir;
+   std::string fName;
+   bool fReady = false;
+};
+
+} // namespace
+
+// The display flag decides whether the plan stays on screen: OUI, YES
+// (in any case, anywhere in the flag, so NOUI too) or no flag keep the
+// "TPS" window open in the event loop; non, no and 0, or the framework's
+// -b, end the run with status 0 and never open a window.
+TEST(DoseplanRun, DisplayDecisionOnAScreen)
+{
+#ifndef DOSEPLAN_HAS_WINDOWS
+   GTEST_SKIP() << "the framework of this build has no windows";
+#endif
+   VirtualDisplay display;
+   if (!display.Ready())
+      GTEST_SKIP() << "no X server could be started";
+   struct Case {
+      const char *flags;
+      bool keeps;
+   };
+   const Case cases[] = {
+      {"Oui", true}, {"yes", true}, {"NOUI", true}, {"", true},
+      {"non", false}, {"no", false}, {"0", false}, {"OUI -b", false},
+   };
+   const std::string data = kFixtures + "/data";
+   for (const Case &c : cases) {
+      SCOPED_TRACE(std::string("flags: ") + c.flags);
+      Workdir work;
+      work.Copy(kFixtures + "/tumour_mixed.txt");
+      // The run in the background: its pid first, its status at its end.
+      const std::string run = "cd '" + work.Path() + "' && (DISPLAY=" + display.Name() + " WORM_TPS_DATA_DIR='" + data +
+                              "' sh -c 'echo $$ > pid; exec \"" DOSEPLAN_BIN "\" IRRAD_P tumour_mixed.txt " + c.flags +
+                              "' > out 2> err; echo $? > status) > /dev/null 2>&1 &";
+      ASSERT_EQ(std::system(run.c_str()), 0);
+      bool window = false, ended = false;
+      for (int i = 0; i < 150 && !window && !ended; ++i) {
+         ::usleep(100000);
+         window = display.HasWindow("TPS");
+         ended = fs::exists(work.File("status"));
+      }
+      EXPECT_EQ(window, c.keeps) << ReadText(work.File("out"));
+      EXPECT_EQ(ended, !c.keeps);
+      if (ended) {
+         EXPECT_EQ(ReadText(work.File("status")), "0\n");
+      } else {
+         const std::string pid = ReadText(work.File("pid"));
+         ASSERT_FALSE(pid.empty());
+         ::kill(std::stoi(pid), SIGTERM);
+         for (int i = 0; i < 50 && !fs::exists(work.File("status")); ++i)
+            ::usleep(100000);
+      }
+      EXPECT_TRUE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
    }
 }

@@ -22,7 +22,9 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -237,7 +239,7 @@ protected:
       for (int i = 1; i <= 10; ++i)
          for (int j = 1; j <= 5; ++j) fImage->SetBinContent(i, j, i * j);
       fImage->SetStats(0);
-      fImage->Draw("col");
+      fImage->Draw("colz");
       auto *box = new TBox(2, 1, 4, 2);
       box->SetBit(TObject::kCanDelete);
       box->SetFillColor(fFirstColor + 10);
@@ -285,7 +287,10 @@ TEST_F(ReportCanvas, JsrootDrawsTheReportWithOurColours)
    if (!HaveNode()) GTEST_SKIP() << "node is not installed: JSROOT cannot be run";
    ScratchDir dir;
    const std::string json = dir.File("crf.json");
+   // Painted first, as a window or a picture would have it: the palette
+   // axis the painter made is then one of the histogram's functions.
    testing::internal::CaptureStderr();
+   fCanvas->SaveAs(dir.File("crf.png").c_str());
    fCanvas->SaveAs(json.c_str());
    testing::internal::GetCapturedStderr();
    const DrawResult r = DrawWithJsroot(dir, json);
@@ -293,11 +298,12 @@ TEST_F(ReportCanvas, JsrootDrawsTheReportWithOurColours)
    EXPECT_EQ(Objects(r), std::vector<std::string>({
                             "pad crf",
                             "  pad crf_1",
-                            "    (TFramePainter)",
-                            "    TH2D \"hCT\" option \"col\"",
-                            "    TPaveText \"title\" option \"\"",
+                            "    TFrame \"\" option \"\"",
+                            "    TH2D \"hCT\" option \"colz\"",
+                            "    TPaletteAxis \"palette\" option \"\"",
                             "    TBox \"\" option \"\"",
                             "    TLine \"\" option \"\"",
+                            "    TPaveText \"title\" option \"\"",
                             "  pad crf_2",
                             "    TPaveText \"\" option \"br\"",
                             "    TLatex \"\" option \"\"",
@@ -307,6 +313,44 @@ TEST_F(ReportCanvas, JsrootDrawsTheReportWithOurColours)
    // The box in a colour of our gradient, cells in the palette's ends.
    EXPECT_NE(r.fSvg.find(SvgColour(fFirstColor + 10)), std::string::npos) << SvgColour(fFirstColor + 10);
    EXPECT_NE(r.fSvg.find(SvgColour(fFirstColor + 49)), std::string::npos) << SvgColour(fFirstColor + 49);
+}
+
+std::size_t Count(const std::string &text, const std::string &what)
+{
+   std::size_t n = 0;
+   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+   return n;
+}
+
+// The case report reader's own picture of a sample worm, saved as JSON by
+// the program: JSROOT draws all of it, every CT box included.
+TEST(JsrootDraw, CaseReportSavedByTheProgram)
+{
+   if (!HaveNode()) GTEST_SKIP() << "node is not installed: JSROOT cannot be run";
+   ScratchDir dir;
+   const std::string json = dir.File("Worm_0001.json");
+   const std::string command = std::string("'") + CASECHART_BIN + "' '" + SOURCE_DIR +
+                               "/examples/Worm_DB/Worm_0001' Col -b --save '" + json + "' >/dev/null 2>&1";
+   ASSERT_EQ(std::system(command.c_str()), 0);
+   std::ifstream in(json);
+   std::stringstream text;
+   text << in.rdbuf();
+   const DrawResult r = DrawWithJsroot(dir, json);
+   ASSERT_EQ(r.fStatus, 0);
+   const std::vector<std::string> objects = Objects(r);
+   auto has = [&](const std::string &line) {
+      return std::find(objects.begin(), objects.end(), line) != objects.end();
+   };
+   for (const char *line : {"  pad casechart_1", "  pad casechart_2", "    pad casechart_3_1",
+                            "    TH2D \"hTMP\" option \"\"", "    TPaletteAxis \"\" option \"brNDC\"",
+                            "      TH1D \"hPlanifDose\" option \"hist\""})
+      EXPECT_TRUE(has(line)) << line;
+   std::size_t boxes = 0;
+   for (const std::string &line : objects) boxes += line.rfind("    TBox ", 0) == 0;
+   EXPECT_EQ(boxes, Count(text.str(), "\"_typename\" : \"TBox\""));
+   EXPECT_GT(boxes, 100u);
+   for (const char *t : {"Historique des images", "Planification dose", "Planification EBR"})
+      EXPECT_TRUE(HasText(r, t)) << t;
 }
 
 TEST(JsrootDraw, BrokenFileIsAnErrorNotAPicture)

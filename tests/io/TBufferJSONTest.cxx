@@ -7,14 +7,19 @@
 #include "TColor.h"
 #include "TF1.h"
 #include "TFrame.h"
+#include "TGaxis.h"
 #include "TGraph.h"
+#include "TGraph2D.h"
 #include "TH1D.h"
 #include "TH1F.h"
 #include "TH2D.h"
+#include "TH2F.h"
 #include "THStack.h"
 #include "TLatex.h"
 #include "TLine.h"
 #include "TList.h"
+#include "TPaletteAxis.h"
+#include "TPaveStats.h"
 #include "TPaveText.h"
 #include "TROOT.h"
 #include "TText.h"
@@ -90,6 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
       LayoutCase{"TH2D", [] { return std::make_unique<TH2D>("h", "t", 2, 0, 2, 3, 0, 3); },
                  Concat({kNamed, kLineFillMarker, kTH1,
                          {"fScalefactor", "fTsumwy", "fTsumwy2", "fTsumwxy", "fArray"}})},
+      LayoutCase{"TH2F", [] { return std::make_unique<TH2F>("h", "t", 2, 0, 2, 3, 0, 3); },
+                 Concat({kNamed, kLineFillMarker, kTH1,
+                         {"fScalefactor", "fTsumwy", "fTsumwy2", "fTsumwxy", "fArray"}})},
+      LayoutCase{"TGraph2D", [] { return std::make_unique<TGraph2D>(3); },
+                 Concat({kNamed, kLineFillMarker,
+                         {"fNpoints", "fNpx", "fNpy", "fMaxIter", "fX", "fY", "fZ", "fMinimum", "fMaximum", "fMargin",
+                          "fZout", "fFunctions", "fUserHisto"}})},
       LayoutCase{"TAxis", [] { return std::make_unique<TAxis>(4, 0., 4.); },
                  Concat({kNamed,
                          {"fNdivisions", "fAxisColor", "fLabelColor", "fLabelFont", "fLabelOffset", "fLabelSize",
@@ -118,6 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
                  Concat({kObject, kLine, kFill, kCorners, kPave})},
       LayoutCase{"TPaveText", [] { return std::make_unique<TPaveText>(0, 0, 1, 1); },
                  Concat({kObject, kLine, kFill, kCorners, kPave, kText, {"fLabel", "fLongest", "fMargin", "fLines"}})},
+      LayoutCase{"TPaveStats", [] { return std::make_unique<TPaveStats>(0, 0, 1, 1, "brNDC"); },
+                 Concat({kObject, kLine, kFill, kCorners, kPave, kText,
+                         {"fLabel", "fLongest", "fMargin", "fLines", "fOptFit", "fOptStat", "fFitFormat",
+                          "fStatFormat"}})},
+      LayoutCase{"TGaxis", [] { return std::make_unique<TGaxis>(0, 0, 1, 0, 0, 10); },
+                 Concat({kObject, kLine, kCorners, kText,
+                         {"fWmin", "fWmax", "fGridLength", "fTickSize", "fLabelOffset", "fLabelSize", "fTitleOffset",
+                          "fTitleSize", "fNdiv", "fLabelColor", "fLabelFont", "fNModLabs", "fChopt", "fName",
+                          "fTitle", "fTimeFormat", "fFunctionName", "fModLabs"}})},
+      LayoutCase{"TPaletteAxis", [] { return std::make_unique<TPaletteAxis>(0.9, 0.1, 0.95, 0.9, nullptr); },
+                 Concat({kObject, kLine, kFill, kCorners, kPave, {"fAxis"}})},
       // The colour table keeps its colours: not deleted here.
       LayoutCase{"TColor", [] { return std::shared_ptr<TObject>(TColor::GetColorByIndex(2), [](TObject *) {}); },
                  Concat({kNamed,

@@ -46,8 +46,9 @@ TEST_F(GraphPaint, AplFramesThePointsAndMarksEach)
 
 TEST_F(GraphPaint, PointsOutsideTheFrameAreNotMarkedAndTheLineIsCut)
 {
+   // the middle point is above the frame; the last lies on its bottom edge
    const Double_t x[3] = {1, 2, 3};
-   const Double_t y[3] = {1, 5, 1};
+   const Double_t y[3] = {1, 5, 0};
    TGraph g(3, x, y);
    g.SetMarkerStyle(20);
    g.Draw("apl");
@@ -57,12 +58,13 @@ TEST_F(GraphPaint, PointsOutsideTheFrameAreNotMarkedAndTheLineIsCut)
    EXPECT_NEAR(fCanvas->GetUymax(), 3, 1e-12);
    const auto markers = Kind(Primitive::kMarkers);
    ASSERT_EQ(markers.size(), 1u);
-   EXPECT_EQ(markers[0]->fX.size(), 2u);
+   ASSERT_EQ(markers[0]->fX.size(), 2u);
+   EXPECT_DOUBLE_EQ(markers[0]->fY[1], 0);
    const auto lines = Kind(Primitive::kPolyLine);
    ASSERT_EQ(lines.size(), 2u);
    EXPECT_DOUBLE_EQ(lines[0]->fY.back(), 3);
    EXPECT_DOUBLE_EQ(lines[0]->fX.back(), 1.5);
-   EXPECT_DOUBLE_EQ(lines[1]->fX.front(), 2.5);
+   EXPECT_DOUBLE_EQ(lines[1]->fX.front(), 2 + 2. / 5);
 }
 
 TEST_F(GraphPaint, FunctionSameSampledInsideThePadRange)

@@ -1,6 +1,7 @@
 #include "PaintFixture.h"
 
 #include "TColor.h"
+#include "TGraph.h"
 #include "TH1F.h"
 #include "TH2D.h"
 #include "THStack.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -393,6 +395,79 @@ TEST_F(HistPaint, RedrawAxisPaintsTicksOverWhatCameBefore)
    }
    EXPECT_GT(ticksAfter, 20u);
    fCanvas->GetListOfPrimitives()->Remove(&h);
+}
+
+} // namespace
+
+namespace {
+
+// Degenerate input paints something sensible, never a non-finite
+// coordinate.
+TEST_F(HistPaint, DegenerateInputGivesFiniteCoordinates)
+{
+   const Double_t nan = std::nan("");
+   TH1F empty("empty", "", 10, 0, 10);
+   TH1F withNan("withNan", "", 3, 0, 3);
+   withNan.SetBinContent(1, 1);
+   withNan.SetBinContent(2, nan);
+   TH1F oneBin("oneBin", "", 1, 5, 5.5);
+   oneBin.SetBinContent(1, -3);
+   TGraph noPoints;
+   const Double_t x1[1] = {4}, y1[1] = {4};
+   TGraph onePoint(1, x1, y1);
+   TH2D flat("flat", "", 3, 0, 3, 3, 0, 3);
+   flat.SetBinContent(2, 2, 7);
+   flat.SetBinContent(1, 1, 7);
+   struct Case {
+      TObject *obj;
+      const char *option;
+   };
+   const Case cases[] = {{&empty, ""},        {&withNan, "l,hist"}, {&oneBin, ""},
+                         {&noPoints, "apl"},  {&onePoint, "apl"},   {&flat, "colz"}};
+   for (const Case &c : cases) {
+      fCanvas->Clear();
+      c.obj->Draw(c.option);
+      Paint();
+      for (const Primitive &p : fPainter.fPrims)
+         for (std::size_t i = 0; i < p.fPx.size(); ++i)
+            ASSERT_TRUE(std::isfinite(p.fPx[i]) && std::isfinite(p.fPy[i])) << c.obj->GetName() << " " << p.fKind;
+      fCanvas->GetListOfPrimitives()->Remove(c.obj);
+   }
+}
+
+} // namespace
+
+namespace {
+
+// A copy of a painted histogram carries its statistics box and palette as
+// such: painting the copy reuses them instead of piling up new ones.
+TEST_F(HistPaint, CopiesKeepTheirBoxesOfTheRightKind)
+{
+   TH1F h("h", "", 10, 0, 10);
+   h.Fill(3);
+   h.Draw();
+   Paint();
+   TH2D h2("h2", "", 2, 0, 2, 2, 0, 2);
+   h2.SetBinContent(1, 1, 4);
+   h2.SetStats(kFALSE);
+   fCanvas->Clear();
+   h2.Draw("colz");
+   Paint();
+   std::unique_ptr<TH1F> copy(static_cast<TH1F *>(h.Clone("copy")));
+   std::unique_ptr<TH2D> copy2(static_cast<TH2D *>(h2.Clone("copy2")));
+   EXPECT_NE(dynamic_cast<TPaveStats *>(copy->GetListOfFunctions()->FindObject("stats")), nullptr);
+   auto *palette = dynamic_cast<TPaletteAxis *>(copy2->GetListOfFunctions()->FindObject("palette"));
+   ASSERT_NE(palette, nullptr);
+   fCanvas->Clear();
+   copy2->Draw("colz");
+   Paint();
+   EXPECT_EQ(palette->GetHistogram(), copy2.get());
+   EXPECT_EQ(copy2->GetListOfFunctions()->GetSize(), 1);
+   fCanvas->Clear();
+   copy->Draw();
+   Paint();
+   EXPECT_EQ(copy->GetListOfFunctions()->GetSize(), 1);
+   fCanvas->GetListOfPrimitives()->Remove(copy.get());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "TLatex.h"
 #include "TLine.h"
 #include "TList.h"
+#include "TPadPainter.h"
 #include "TPaveText.h"
 #include "TROOT.h"
 #include "TVirtualPadPainter.h"
@@ -66,8 +67,10 @@ public:
    bool Ok() const { return cairo_surface_status(fSurface) == CAIRO_STATUS_SUCCESS; }
    int Width() const { return cairo_image_surface_get_width(fSurface); }
    int Height() const { return cairo_image_surface_get_height(fSurface); }
+   explicit Png(cairo_surface_t *surface) : fSurface(cairo_surface_reference(surface)) {}
    Pixel At(int x, int y) const
    {
+      cairo_surface_flush(fSurface);
       const unsigned char *data = cairo_image_surface_get_data(fSurface);
       const uint32_t v = *reinterpret_cast<const uint32_t *>(data + y * cairo_image_surface_get_stride(fSurface) + 4 * x);
       return {int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
@@ -289,4 +292,51 @@ TEST_F(PainterFiles, TextSizesFollowThePadsSmallerSide)
    fCanvas->SaveAs(fDir.File("probe.png").c_str());
    EXPECT_EQ(probe->fAscent, 11u);
    EXPECT_NEAR(probe->fWidth, 10 * 0.722 * 15, 2); // Helvetica's H advance
+}
+
+TEST_F(PainterFiles, WindowPaintingMatchesTheFileAndScalesToTheArea)
+{
+   MakeScene();
+   const std::string file = fDir.File("scene.png");
+   fCanvas->SaveAs(file.c_str());
+   Png saved(file);
+   struct Area {
+      int fW, fH;
+   };
+   for (const Area area : {Area{696, 472}, Area{1392, 944}}) {
+      cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, area.fW, area.fH);
+      cairo_t *cr = cairo_create(surface);
+      TPadPainter::PaintCanvas(fCanvas, cr, area.fW, area.fH);
+      cairo_destroy(cr);
+      Png window(surface);
+      cairo_surface_destroy(surface);
+      if (area.fW == 696) {
+         for (int y = 0; y < 472; y += 7)
+            for (int x = 0; x < 696; x += 5) ASSERT_EQ(window.At(x, y), saved.At(x, y)) << x << "," << y;
+      } else {
+         // Twice the size: the frame's left edge covers pixels 140 and 141.
+         EXPECT_EQ(window.At(4, 4), (Pixel{255, 255, 0}));
+         EXPECT_EQ(window.At(140, 400), (Pixel{0, 0, 0}));
+         EXPECT_EQ(window.At(141, 400), (Pixel{0, 0, 0}));
+         EXPECT_EQ(window.At(138, 400), (Pixel{255, 255, 0}));
+      }
+   }
+   EXPECT_EQ(fCanvas->GetPainter(), nullptr);
+   EXPECT_FALSE(fCanvas->IsModified());
+}
+
+TEST_F(PainterFiles, FontsAreLoadedOnlyWhenSomethingIsPainted)
+{
+   auto fontsMapped = [] {
+      std::ifstream maps("/proc/self/maps");
+      std::string line;
+      while (std::getline(maps, line))
+         if (line.find(".otf") != std::string::npos || line.find(".ttf") != std::string::npos) return true;
+      return false;
+   };
+   MakeTitles();
+   fCanvas->Update();
+   EXPECT_FALSE(fontsMapped());
+   fCanvas->SaveAs(fDir.File("titles.png").c_str());
+   EXPECT_TRUE(fontsMapped());
 }

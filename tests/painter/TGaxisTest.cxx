@@ -88,6 +88,7 @@ TEST_F(AxisPaint, LabelTextsForRanges)
       TString expected = c.exponent ? c.exponent : "";
       expected.ReplaceAll("#times10^{", "\u00d710");
       expected.ReplaceAll("}", "");
+      expected.ReplaceAll("-", "\u2212");
       EXPECT_EQ(exponent, expected) << c.wmax;
    }
 }
@@ -115,6 +116,30 @@ TEST_F(AxisPaint, TicksAlongTheAxisWithSecondariesUpToTheEnds)
    ASSERT_EQ(secondary.size(), 40u); // 4 in each of 9 primary bins, then 460..490
    EXPECT_NEAR(secondary.back(), 490, 1e-9);
    EXPECT_TRUE(fPainter.Texts().empty()); // "U": no labels
+   fCanvas->GetListOfPrimitives()->Remove(&axis);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AxisPaint, LogarithmicAxisLabelsTheDecades)
+{
+   TGaxis axis(0.1, 0.5, 0.9, 0.5, 1, 1000, 510, "SG");
+   axis.SetLabelSize(0.035f);
+   axis.SetLabelFont(42);
+   axis.Draw();
+   Paint();
+   std::vector<TString> labels;
+   for (const RecordingPainter::Word &w : fPainter.Words()) labels.push_back(w.fText);
+   ASSERT_EQ(labels.size(), 4u);
+   EXPECT_EQ(labels[0], "1");
+   EXPECT_EQ(labels[1], "10");
+   EXPECT_EQ(labels[2], "102"); // 10 with a superscript 2
+   EXPECT_EQ(labels[3], "103");
+   // decades get full ticks, 2..9 half ones: 4 + 3 * 8
+   const auto ticks = fPainter.Select([](const Primitive &p) { return p.fKind == Primitive::kLine && p.fX[0] == p.fX[1]; });
+   EXPECT_EQ(ticks.size(), 28u);
    fCanvas->GetListOfPrimitives()->Remove(&axis);
 }
 

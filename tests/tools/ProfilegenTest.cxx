@@ -303,7 +303,7 @@ TEST(ShippedLibraries, CarbonPeaksAreSharpWithAPhysicalFragmentTail)
       // fewer for the deeper peaks; 97.0 % for the shallowest.
       const double survival = curve.Fluence(peakDepth);
       EXPECT_GE(survival, 0.65) << p.fName;
-      EXPECT_LE(survival, 0.9705) << p.fName;
+      EXPECT_LE(survival, 0.97) << p.fName;
       EXPECT_LT(survival, previousSurvival) << p.fName;
       previousSurvival = survival;
       const double peakToEntrance = curve.DepthDose(peakDepth) / curve.DepthDose(0.0);

@@ -2,6 +2,7 @@
 // history the generator simulated; and the same arguments must write the
 // same bytes.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TLeaf.h"
+#include "TTree.h"
 #include "WormResults.h"
 #include "WormSimulation.h"
 
@@ -371,6 +374,30 @@ std::vector<std::vector<double>> ReadMeasurements(const fs::path& file, const st
       rows.push_back(row);
    }
    return rows;
+}
+
+TEST(ShippedWorms, MeasurementTablesFillTheirTreesWithoutAWarning)
+{
+   const fs::path examples = fs::path(SourceDir()) / "examples";
+   const struct {
+      const char* fFile;
+      const char* fDescriptor;
+      const char* fLastLeaf;
+   } tables[] = {{"cellEvol.txt", "date/D:index/I:nbS/D:nbT/D", "nbT"},
+                 {"degIrrad.txt", "date/D:index/I:dose/D:ebr/D:nCell/D:nSurv/D", "nSurv"}};
+   for (const auto& table : tables) {
+      const std::string text = ReadFile(examples / table.fFile);
+      TTree tree("t", "t");
+      testing::internal::CaptureStderr();
+      const Long64_t rows = tree.ReadFile((examples / table.fFile).c_str(), table.fDescriptor, ' ');
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << table.fFile;
+      EXPECT_EQ(rows, std::count(text.begin(), text.end(), '\n')) << table.fFile;
+      EXPECT_EQ(tree.GetEntries(), rows);
+      ASSERT_NE(tree.GetLeaf(table.fLastLeaf), nullptr);
+      tree.GetEntry(rows - 1);
+      const std::string lastLine = text.substr(text.rfind('\n', text.size() - 2) + 1);
+      EXPECT_DOUBLE_EQ(tree.GetLeaf(table.fLastLeaf)->GetValue(), std::stod(lastLine.substr(lastLine.rfind(' ') + 1)));
+   }
 }
 
 TEST(ShippedWorms, MeasurementTablesFitTheirTrees)

@@ -17,7 +17,7 @@ constexpr double kWaterI = 75e-6;           // MeV, mean excitation energy
 constexpr double kElectronMass = 0.51099895; // MeV
 constexpr double kProtonMass = 938.272088;   // MeV
 constexpr double kMaxStopping = 830.0;       // MeV/cm: 83 keV/um, the measured maximum
-constexpr double kLowEnergyExponent = 0.45;  // electronic stopping below the maximum, S ~ E^0.45
+constexpr double kLowEnergyExponent = 0.45;  // stopping below that maximum, S ~ E^0.45
 
 // Range-energy table of the proton, geometric in energy.
 constexpr double kTableMinEnergy = 1e-5;    // MeV
@@ -104,8 +104,9 @@ double BetheLimitEnergy()
 // effective charge fraction (Barkas: 1 - exp(-125 beta Z^-2/3), at least 1/Z),
 // and the range R(E), energy integral G = int_0^R E dr and squared stopping
 // integral H = int_0^R S^2 dr = int_0^E S dE that follow, on a geometric
-// energy grid, interpolated linearly in their logarithms. Below the grid (and
-// below Bethe's maximum) S = a E^0.45, integrated in closed form.
+// energy grid, interpolated linearly in their logarithms. Below the energy
+// where Bethe's formula reaches the measured maximum, S = S_max (E/E_c)^0.45;
+// below the grid that is integrated in closed form.
 class StoppingTable {
 public:
    static const StoppingTable &Get(int charge)
@@ -120,9 +121,9 @@ public:
 
    double Stopping(double energy) const
    {
-      const double bare = energy >= fPeakEnergy
+      const double bare = energy >= fLimitEnergy
                              ? Bethe(energy)
-                             : fPeakStopping * std::pow(energy / fPeakEnergy, kLowEnergyExponent);
+                             : fLimitStopping * std::pow(energy / fLimitEnergy, kLowEnergyExponent);
       const double charge = ChargeFraction(energy);
       return charge * charge * bare;
    }
@@ -161,9 +162,9 @@ public:
 private:
    explicit StoppingTable(int charge) : fCharge(charge)
    {
-      fPeakEnergy = BetheLimitEnergy();
-      fPeakStopping = Bethe(fPeakEnergy);
-      fLowA = ChargeFraction(0.0) * ChargeFraction(0.0) * fPeakStopping / std::pow(fPeakEnergy, kLowEnergyExponent);
+      fLimitEnergy = BetheLimitEnergy();
+      fLimitStopping = Bethe(fLimitEnergy);
+      fLowA = ChargeFraction(0.0) * ChargeFraction(0.0) * fLimitStopping / std::pow(fLimitEnergy, kLowEnergyExponent);
       fMinRange = LowRange(kTableMinEnergy);
       double e = kTableMinEnergy;
       double r = fMinRange, g = LowG(e), h = LowH(e);
@@ -207,7 +208,7 @@ private:
    }
 
    int fCharge;
-   double fPeakEnergy = 0, fPeakStopping = 0, fLowA = 0, fMinRange = 0;
+   double fLimitEnergy = 0, fLimitStopping = 0, fLowA = 0, fMinRange = 0;
    std::vector<double> fLogE, fLogR, fLogG, fLogH;
 };
 
@@ -278,10 +279,10 @@ const IonSpecies kProton = {"Proton", "MeV", 1, 1, 1.0, 1.0, 0.01, Removal::kBor
 
 // Ion range and relative straggling at the same velocity: R_C = 0.331 R_p
 // (range ~ M/Z^2), sigma_R/R smaller by sqrt(12) (straggling ~ 1/sqrt(mass)).
-// Removal by the total reaction cross-section of carbon in water, about
-// 0.91 b on oxygen and 0.23 b on hydrogen, i.e. 0.046 cm^-1, rounded to
-// 0.05 cm^-1 for the charge-changing reactions; 90 % of what the removed
-// ions carry goes on in charged fragments, which reach twice the primary's
+// Removal by the total reaction cross-section of carbon in water: about
+// 0.91 b on oxygen and 0.23 b on hydrogen give 0.046 cm^-1; the 0.05 cm^-1
+// usually quoted is taken at every energy. 90 % of what the removed ions
+// carry goes on in charged fragments, which reach twice the primary's
 // residual range.
 const IonSpecies kCarbon12 = {"C12", "MeVu", 12, 6, 0.331, 1.0 / std::sqrt(12.0), 0.002, Removal::kConstant,
                               0.05, 0.0, 0.9, 2.0, 8.0, CarbonEBR};
@@ -337,14 +338,10 @@ BraggCurve::BraggCurve(const IonSpecies &species, double energyPerNucleon)
       const double t = 1.0 - double(k) / kDepthNodes;
       return fRange * t * t;
    };
-   double ua = residualAt(0);
-   double ea = Energy(ua);
-   double ga, ha;
-   {
-      double e;
-      AtResidual(species, ua, e, ga, ha);
-   }
    const double nucleons = species.fNucleons, scale = species.fRangeScale;
+   double ua = residualAt(0), ea, ga, ha;
+   AtResidual(species, ua, ea, ga, ha);
+   ea *= nucleons;
    for (int k = 0; k < kDepthNodes; ++k) {
       const double ub = k + 1 == kDepthNodes ? 0.0 : residualAt(k + 1);
       double eb, gb, hb;

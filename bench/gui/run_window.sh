@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Window start-up: from the start of doseplan IRRAD_P examples/tumour_two.txt
+# to the end of the first paint of its plan window, on a private Xvfb. The
+# window module reports the time of its first paint when ROOTLITE_GUI_TRACE
+# is set. Prints the median over RUNS runs.
+#
+# usage: bench/gui/run_window.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+build_dir=${1:-$source_dir/build}
+runs=${2:-20}
+binary=$build_dir/doseplan/doseplan
+[ -x "$binary" ] || { echo "no doseplan binary at $binary: build first" >&2; exit 1; }
+
+work=$(mktemp -d)
+cd "$work"
+exec 3> display.txt
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb=$!
+exec 3>&-
+trap 'kill $xvfb 2> /dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.05; done
+export DISPLAY=:$(cat display.txt)
+export WORM_TPS_DATA_DIR=$source_dir/data ROOTLITE_GUI_TRACE=1
+
+for _ in $(seq "$runs"); do
+   : > err.txt
+   start=$(date +%s.%N)
+   "$binary" IRRAD_P "$source_dir/examples/tumour_two.txt" > /dev/null 2> err.txt &
+   pid=$!
+   for _ in $(seq 400); do grep -q "^first paint" err.txt && break; sleep 0.01; done
+   painted=$(awk '/^first paint/ { print $3 }' err.txt)
+   kill $pid 2> /dev/null; wait $pid 2> /dev/null || true
+   awk -v a="$start" -v b="$painted" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
+done | sort -n > times.txt
+median=$(awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }' times.txt)
+echo "window start-up to first paint: median ${median} ms over $runs runs"
