@@ -13,16 +13,14 @@ TCanvasImp *MakeWindow(TCanvas *canvas, const char *title, Int_t x, Int_t y, UIn
    return new TGtkCanvas(canvas, title, x, y, w, h);
 }
 
-// Handles every pending GTK event; the system's loop calls it between its
-// waits on file handlers.
-Bool_t ProcessGtkEvents()
+// One GTK event for the system's loop: waits for one unless pendingOnly,
+// which takes only an event that is there already (the loop calls it so
+// between its waits on file handlers).
+Bool_t DispatchGtkEvent(Bool_t pendingOnly)
 {
-   Bool_t any = kFALSE;
-   while (gtk_events_pending()) {
-      gtk_main_iteration_do(FALSE);
-      any = kTRUE;
-   }
-   return any;
+   if (pendingOnly && !gtk_events_pending()) return kFALSE;
+   gtk_main_iteration_do(TRUE);
+   return kTRUE;
 }
 } // namespace
 
@@ -30,6 +28,6 @@ extern "C" bool RootliteGuiInit()
 {
    if (!gtk_init_check(nullptr, nullptr)) return false;
    TCanvas::SetImpFactory(MakeWindow);
-   TSystem::SetGuiEventProcessor(ProcessGtkEvents);
+   gSystem->SetEventDispatcher(DispatchGtkEvent);
    return true;
 }
