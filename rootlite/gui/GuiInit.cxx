@@ -14,13 +14,13 @@ TCanvasImp *MakeWindow(TCanvas *canvas, const char *title, Int_t x, Int_t y, UIn
    return new TGtkCanvas(canvas, title, x, y, w, h);
 }
 
-// The system's event source: one GTK event, waiting for it unless only
-// pending events are asked for; the system's loop calls it between its
-// waits on file handlers.
+// One GTK event for the system's loop: waits for one unless pendingOnly,
+// which takes only an event that is there already (the loop calls it so
+// between its waits on file handlers).
 Bool_t DispatchGtkEvent(Bool_t pendingOnly)
 {
    if (pendingOnly && !gtk_events_pending()) return kFALSE;
-   gtk_main_iteration_do(pendingOnly ? FALSE : TRUE);
+   gtk_main_iteration_do(TRUE);
    return kTRUE;
 }
 } // namespace
