@@ -449,7 +449,8 @@ Int_t TGraph::DistancetoPrimitive(Int_t px, Int_t py)
 }
 
 ////////////////////////////////////////////////////////////////////////////////
-/// Nothing changes while the button moves; on release the held point gets
+/// Nothing changes while the button moves (Esc gives the drag up); on
+/// release the held point gets
 /// the pad coordinates of the last clamped pixel (a click alone rounds it
 /// to its pixel), or every point moves by the pointer's travel, and
 /// gPad->Modified() runs before the canvas repaints.
@@ -506,6 +507,13 @@ void TGraph::ExecuteEvent(Int_t event, Int_t px, Int_t py)
       gPad->Modified(kTRUE);
       break;
    }
+   case kKeyPress:
+      // Esc gives the drag up: the points stay where they were.
+      if (px != 27 || gDrag.fGraph != this) return;
+      gDrag = GraphDrag();
+      gVirtualX->SetDrawMode(TVirtualX::kCopy);
+      gPad->Update();
+      break;
    default:
       break;
    }

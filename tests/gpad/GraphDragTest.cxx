@@ -5,6 +5,7 @@
 #include "TCanvasImp.h"
 #include "TGraph.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,19 @@ TEST_F(GraphDragTest, WhatIsPickedAndWhatMoves)
       EXPECT_EQ(middleMoved, c.pickedGraph);
       EXPECT_EQ(firstMoved, c.allPointsMove);
    }
+}
+
+TEST_F(GraphDragTest, EscGivesTheDragUp)
+{
+   const Int_t px = fPad->XtoAbsPixel(5), py = fPad->YtoAbsPixel(5);
+   fCanvas->HandleInput(kButton1Down, px, py);
+   fCanvas->HandleInput(kButton1Motion, px, py + 80);
+   fCanvas->HandleInput(kKeyPress, 27, 0xff1b);
+   fCanvas->HandleInput(kButton1Up, px, py + 80);
+   EXPECT_EQ(fGraph->GetPointY(1), 5);
+   EXPECT_EQ(std::count_if(fLog.begin(), fLog.end(), [](const std::string &e) { return e.rfind("Modified", 0) == 0; }),
+             0);
+   EXPECT_EQ(fLog.back(), "Processed 11");
 }
 
 TEST_F(GraphDragTest, APointDraggedOutOfThePadStopsAtItsEdge)
