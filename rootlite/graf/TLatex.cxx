@@ -144,6 +144,13 @@ private:
 
    Bool_t AtEnd() const { return fPos >= fText.size(); }
 
+   // '^' and '_' are operators only before a brace ("x^{2}"); "Worm_0003"
+   // keeps its underscore, as in ROOT.
+   Bool_t IsScript() const
+   {
+      return fPos + 1 < fText.size() && (fText[fPos] == '^' || fText[fPos] == '_') && fText[fPos + 1] == '{';
+   }
+
    // A brace group {...} or the next single character (or escape).
    Box ParseArgument(const Style &style)
    {
@@ -207,7 +214,7 @@ private:
    {
       Box sup, sub;
       Bool_t hasSup = kFALSE, hasSub = kFALSE;
-      while (!AtEnd() && (fText[fPos] == '^' || fText[fPos] == '_')) {
+      while (IsScript()) {
          const Bool_t isSup = fText[fPos] == '^';
          fPos++;
          Box script = ParseArgument(ScriptStyle(style));
@@ -247,7 +254,7 @@ private:
             fPos++;
             break;
          }
-         if (c == '^' || c == '_') {
+         if (IsScript()) {
             // The scripts attach to the plain text before them.
             Box base;
             Double_t baseX = line.fWidth;
