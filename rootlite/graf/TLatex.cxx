@@ -144,6 +144,12 @@ private:
 
    Bool_t AtEnd() const { return fPos >= fText.size(); }
 
+   // "{}" before a script: an empty base, for scripts ahead of a symbol.
+   Bool_t IsEmptyBase() const
+   {
+      return fText.compare(fPos, 4, "{}^{") == 0 || fText.compare(fPos, 4, "{}_{") == 0;
+   }
+
    // '^' and '_' are operators only before a brace ("x^{2}"); "Worm_0003"
    // keeps its underscore, as in ROOT.
    Bool_t IsScript() const
@@ -270,6 +276,13 @@ private:
             }
             AttachScripts(line, base, baseX, style);
             plainX = line.fWidth;
+            continue;
+         }
+         if (c == '{' && !IsEmptyBase()) {
+            // a brace that opens no operator's argument is a character
+            if (plain.empty()) plainX = line.fWidth;
+            plain += c;
+            fPos++;
             continue;
          }
          if (c == '{' || c == '#') {

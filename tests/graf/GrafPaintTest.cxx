@@ -186,6 +186,8 @@ TEST_F(GrafPaint, LatexMarkupBecomesRunsOfPlainText)
       // without a brace '_' and '^' are plain characters
       {"Worm_0003", {"Worm_0003"}},
       {"x^2 a_b_{c}", {"x^2 a_b", "c"}},
+      // so are braces that open no argument
+      {"a{b}c", {"a{b}c"}},
    };
    for (const Case &c : cases) {
       fCanvas->Clear();
