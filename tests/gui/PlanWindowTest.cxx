@@ -160,7 +160,10 @@ TEST_F(PlanWindow, SaveAsWritesTheFileNamedInTheChooser)
    Key("ctrl+a");
    fX.Run("xdotool type --delay 5 '" + pdf + "'");
    Key("Return");
-   for (int i = 0; i < 100 && !fs::exists(pdf); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+   // the file is complete once its Info line is out
+   const std::string info = "Info in <TCanvas::Print>: pdf file " + pdf + " has been created";
+   for (int i = 0; i < 200 && Err().find(info) == std::string::npos; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
    ASSERT_TRUE(fs::exists(pdf));
    EXPECT_EQ(ReadText(pdf).substr(0, 5), "%PDF-");
    EXPECT_NE(Err().find("Info in <TCanvas::Print>: pdf file " + pdf + " has been created"), std::string::npos);
