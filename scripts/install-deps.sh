@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev
   libbenchmark-dev
   hyperfine time
-  pkg-config libcairo2-dev libpango1.0-dev libpng-dev fonts-texgyre fonts-liberation
+  pkg-config libcairo2-dev libpango1.0-dev libpng-dev zlib1g-dev fonts-texgyre fonts-liberation
   poppler-utils libxml2-utils
   libgtk-3-dev xvfb xauth xdotool x11-utils imagemagick
 )

@@ -530,12 +530,18 @@ Double_t TPad::PixeltoY(Int_t py)
    return h > 0 ? fY1 + (h - py) / h * (fY2 - fY1) : fY1;
 }
 
-Double_t TPad::AbsPixeltoX(Int_t px) { return PixeltoX(px - TMath::Nint(GetAbsXlowNDC() * GetWw())); }
+// The pad's corner in pixels is not rounded here, as in ROOT's
+// coefficients (fAbsPixeltoXk, fAbsPixeltoYk).
+Double_t TPad::AbsPixeltoX(Int_t px)
+{
+   const Double_t w = GetAbsWNDC() * GetWw();
+   return w > 0 ? fX1 + (px - GetAbsXlowNDC() * GetWw()) / w * (fX2 - fX1) : fX1;
+}
 
 Double_t TPad::AbsPixeltoY(Int_t py)
 {
-   const Double_t top = (1 - GetAbsYlowNDC() - GetAbsHNDC()) * GetWh();
-   return PixeltoY(py - TMath::Nint(top));
+   const Double_t h = GetAbsHNDC() * GetWh();
+   return h > 0 ? fY1 + ((1 - GetAbsYlowNDC()) * GetWh() - py) / h * (fY2 - fY1) : fY1;
 }
 
 TVirtualPadPainter *TPad::GetPainter() { return fCanvas ? fCanvas->GetPainter() : nullptr; }

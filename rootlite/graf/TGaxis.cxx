@@ -251,8 +251,9 @@ void TGaxis::PaintAxis(Double_t xmin, Double_t ymin, Double_t xmax, Double_t yma
       if (vertical) painter->DrawLine(lo, pos, hi, pos);
       else painter->DrawLine(pos, lo, pos, hi);
    };
+   const Bool_t optionGrid = opt.Contains("W") && gridlength > 0;
    auto drawGrid = [&](Double_t pos) {
-      if (gridlength <= 0) return;
+      if (!optionGrid) return;
       const Double_t len = gridlength * across;
       if (vertical) painter->DrawLine(base, pos, base + len, pos);
       else painter->DrawLine(pos, base, pos, base + len);
@@ -385,7 +386,9 @@ void TGaxis::PaintAxis(Double_t xmin, Double_t ymin, Double_t xmax, Double_t yma
    // Title
    if (fTitle.Length() && !drawGridOnly && fTitleSize > 0) {
       const Double_t titleAcross = fTitleSize;
-      Double_t offset = fTitleOffset;
+      // offset 0 means automatic: beyond the widest label on a vertical
+      // axis, the style's x offset (1) on a horizontal one
+      const Double_t offset = (fTitleOffset == 0 && !vertical) ? 1 : fTitleOffset;
       Double_t distance = 1.6 * titleAcross * offset;
       if (offset == 0) distance = labels.empty() ? 1.6 * titleAcross : titleAcross + fWidestLabel;
       const Double_t top = std::max(a0, a1);

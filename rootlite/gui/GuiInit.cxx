@@ -3,6 +3,7 @@
 // the event loop to GTK.
 #include "TCanvas.h"
 #include "TGtkCanvas.h"
+#include "TGtkX.h"
 #include "TSystem.h"
 
 #include <gtk/gtk.h>
@@ -28,6 +29,8 @@ extern "C" bool RootliteGuiInit()
 {
    if (!gtk_init_check(nullptr, nullptr)) return false;
    TCanvas::SetImpFactory(MakeWindow);
+   static TGtkX gtkX;
+   gVirtualX = &gtkX;
    gSystem->SetEventDispatcher(DispatchGtkEvent);
    return true;
 }

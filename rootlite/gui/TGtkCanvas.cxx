@@ -3,10 +3,12 @@
 #include "Buttons.h"
 #include "TApplication.h"
 #include "TCanvas.h"
+#include "TList.h"
 #include "TPadPainter.h"
 #include "TROOT.h"
 #include "TSystem.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -187,6 +189,7 @@ void TGtkCanvas::Close()
 
 Bool_t TGtkCanvas::PerformUpdate(Bool_t)
 {
+   fShapes.clear();
    if (fArea) gtk_widget_queue_draw(fArea);
    return kTRUE;
 }
@@ -291,20 +294,53 @@ void TGtkCanvas::QuitRoot()
    app->Terminate(0);
 }
 
+void TGtkCanvas::ToggleShape(const Shape &shape)
+{
+   for (auto it = fShapes.begin(); it != fShapes.end(); ++it)
+      if (*it == shape) {
+         fShapes.erase(it);
+         if (fArea) gtk_widget_queue_draw(fArea);
+         return;
+      }
+   AddShape(shape);
+}
+
+void TGtkCanvas::AddShape(const Shape &shape)
+{
+   fShapes.push_back(shape);
+   if (fArea) gtk_widget_queue_draw(fArea);
+}
+
 gboolean TGtkCanvas::OnDraw(GtkWidget *widget, cairo_t *cr, gpointer self)
 {
    auto *imp = static_cast<TGtkCanvas *>(self);
    imp->fCanvas->Resize();
    TPadPainter::PaintCanvas(imp->fCanvas, cr, (UInt_t)gtk_widget_get_allocated_width(widget),
                             (UInt_t)gtk_widget_get_allocated_height(widget));
-   if (imp->fFirstPaint) {
-      imp->fFirstPaint = kFALSE;
-      // For the start-up benchmark: the wall-clock time of the first paint.
-      if (gSystem->Getenv("ROOTLITE_GUI_TRACE")) {
-         timespec ts;
-         clock_gettime(CLOCK_REALTIME, &ts);
-         std::fprintf(stderr, "first paint %.6f\n", ts.tv_sec + ts.tv_nsec * 1e-9);
+   if (!imp->fShapes.empty()) {
+      cairo_save(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+      cairo_set_source_rgb(cr, 1, 1, 1);
+      cairo_set_line_width(cr, 1);
+      for (const Shape &sh : imp->fShapes) {
+         if (sh.fBox) {
+            cairo_rectangle(cr, std::min(sh.fX1, sh.fX2) + 0.5, std::min(sh.fY1, sh.fY2) + 0.5,
+                            std::abs(sh.fX2 - sh.fX1), std::abs(sh.fY2 - sh.fY1));
+         } else {
+            cairo_move_to(cr, sh.fX1 + 0.5, sh.fY1 + 0.5);
+            cairo_line_to(cr, sh.fX2 + 0.5, sh.fY2 + 0.5);
+         }
+         cairo_stroke(cr);
       }
+      cairo_restore(cr);
+   }
+   // For the start-up benchmark: the wall-clock time of every paint and
+   // what the canvas held then.
+   if (gSystem->Getenv("ROOTLITE_GUI_TRACE")) {
+      timespec ts;
+      clock_gettime(CLOCK_REALTIME, &ts);
+      std::fprintf(stderr, "paint %.6f %d\n", ts.tv_sec + ts.tv_nsec * 1e-9,
+                   imp->fCanvas->GetListOfPrimitives()->GetSize());
    }
    return TRUE;
 }

@@ -9,6 +9,8 @@
 
 #include <gtk/gtk.h>
 
+#include <vector>
+
 class TGtkCanvas final : public TRootCanvas {
 public:
    TGtkCanvas(TCanvas *canvas, const char *title, Int_t x, Int_t y, UInt_t w, UInt_t h);
@@ -29,6 +31,20 @@ public:
    void SaveAsDialog();
    void CloseCanvas();
    void QuitRoot();
+
+   // What moves with the pointer, drawn inverted over the painted canvas
+   // until the next update. Drawing a shape that is there already takes it
+   // away (XOR drawing).
+   struct Shape {
+      Bool_t fBox;
+      Int_t fX1, fY1, fX2, fY2;
+      bool operator==(const Shape &o) const
+      {
+         return fBox == o.fBox && fX1 == o.fX1 && fY1 == o.fY1 && fX2 == o.fX2 && fY2 == o.fY2;
+      }
+   };
+   void ToggleShape(const Shape &shape);
+   void AddShape(const Shape &shape);
 
 private:
    static gboolean OnDraw(GtkWidget *, cairo_t *cr, gpointer self);
@@ -54,7 +70,7 @@ private:
    GtkAccelGroup *fAccel = nullptr;
    UInt_t fWidth;
    UInt_t fHeight;
-   Bool_t fFirstPaint = kTRUE;
+   std::vector<Shape> fShapes;
 };
 
 #endif

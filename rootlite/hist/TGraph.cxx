@@ -7,6 +7,7 @@
 #include "TROOT.h"
 #include "TString.h"
 #include "Buttons.h"
+#include "TVirtualX.h"
 #include "TVirtualGraphPainter.h"
 #include "TVirtualPad.h"
 
@@ -394,6 +395,24 @@ Int_t DistanceToSegment(Int_t px, Int_t py, Double_t x1, Double_t y1, Double_t x
    return (Int_t)std::lround(std::sqrt(ex * ex + ey * ey));
 }
 
+// The rubber band of a drag, drawn inverted as ROOT draws it: a square
+// of 4 pixels around a point, the segments from the held point's
+// neighbours to the pointer.
+void InvertedSquare(Int_t px, Int_t py)
+{
+   gVirtualX->DrawBox(px - 4, py - 4, px + 4, py + 4, TVirtualX::kHollow);
+}
+
+void InvertedBand(const TGraph &g, Int_t point, Int_t px, Int_t py)
+{
+   for (Int_t i : {point - 1, point + 1}) {
+      if (i < 0 || i >= g.GetN()) continue;
+      gVirtualX->DrawLine(gPad->XtoAbsPixel(gPad->XtoPad(g.GetPointX(i))),
+                          gPad->YtoAbsPixel(gPad->YtoPad(g.GetPointY(i))), px, py);
+   }
+   InvertedSquare(px, py);
+}
+
 // The pointer kept inside the pad's pixel area.
 void ClampToPad(Int_t &px, Int_t &py)
 {
@@ -430,7 +449,8 @@ Int_t TGraph::DistancetoPrimitive(Int_t px, Int_t py)
 }
 
 ////////////////////////////////////////////////////////////////////////////////
-/// Nothing changes while the button moves; on release the held point gets
+/// Nothing changes while the button moves (Esc gives the drag up); on
+/// release the held point gets
 /// the pad coordinates of the last clamped pixel (a click alone rounds it
 /// to its pixel), or every point moves by the pointer's travel, and
 /// gPad->Modified() runs before the canvas repaints.
@@ -453,11 +473,20 @@ void TGraph::ExecuteEvent(Int_t event, Int_t px, Int_t py)
       ClampToPad(px, py);
       gDrag.fPx0 = gDrag.fPx = px;
       gDrag.fPy0 = gDrag.fPy = py;
+      gVirtualX->SetDrawMode(TVirtualX::kInvert);
+      for (Int_t i = 0; i < fNpoints; ++i)
+         InvertedSquare(gPad->XtoAbsPixel(gPad->XtoPad(fX[i])), gPad->YtoAbsPixel(gPad->YtoPad(fY[i])));
+      if (gDrag.fPoint >= 0) InvertedBand(*this, gDrag.fPoint, px, py);
       break;
    }
    case kButton1Motion:
       if (gDrag.fGraph != this) return;
       ClampToPad(px, py);
+      if (gDrag.fPoint >= 0) {
+         // The band at its last place goes, the one at the pointer comes.
+         InvertedBand(*this, gDrag.fPoint, gDrag.fPx, gDrag.fPy);
+         InvertedBand(*this, gDrag.fPoint, px, py);
+      }
       gDrag.fPx = px;
       gDrag.fPy = py;
       break;
@@ -473,9 +502,18 @@ void TGraph::ExecuteEvent(Int_t event, Int_t px, Int_t py)
                      gPad->PadtoY(gPad->AbsPixeltoY(gPad->YtoAbsPixel(gPad->YtoPad(fY[i])) + dpy)));
       }
       gDrag = GraphDrag();
+      gVirtualX->SetDrawMode(TVirtualX::kCopy);
+      // The canvas update that follows repaints the band away.
       gPad->Modified(kTRUE);
       break;
    }
+   case kKeyPress:
+      // Esc gives the drag up: the points stay where they were.
+      if (px != 27 || gDrag.fGraph != this) return;
+      gDrag = GraphDrag();
+      gVirtualX->SetDrawMode(TVirtualX::kCopy);
+      gPad->Update();
+      break;
    default:
       break;
    }

@@ -89,7 +89,7 @@ public:
    // is picked within 10 pixels of a point (|dx| + |dy|) or near a segment,
    // inside the frame; a point grabbed with button 1 takes the released
    // position, otherwise the whole graph is moved; the pad is then marked
-   // modified.
+   // modified. Esc during the drag leaves the graph as it was.
    Int_t DistancetoPrimitive(Int_t px, Int_t py) override;
    void ExecuteEvent(Int_t event, Int_t px, Int_t py) override;
    char *GetObjectInfo(Int_t px, Int_t py) const override { return (char *)""; }

@@ -9,7 +9,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+
+#include <zlib.h>
+
+namespace {
+void RemoveCutFile(const char *filename)
+{
+   std::error_code ignored;
+   if (std::filesystem::is_regular_file(filename, ignored)) std::filesystem::remove(filename, ignored);
+}
+} // namespace
 
 TBufferJSON::TBufferJSON(Int_t compact) : fCompact(compact < 0 ? 0 : compact) {}
 
@@ -24,17 +35,31 @@ TString TBufferJSON::ToJSON(const TObject *obj, Int_t compact)
 }
 
 /// Writes ToJSON(obj) to the file, as ROOT's TBufferJSON::ExportToFile.
+/// A file that could not be written whole is removed rather than left cut
+/// (a regular file only: a device or pipe named as output stays).
 Int_t TBufferJSON::ExportToFile(const char *filename, const TObject *obj, Option_t *option)
 {
    if (!obj || !filename || !*filename) return 0;
-   Int_t compact = 0;
+   const Bool_t gzipped = TString(filename).EndsWith(".json.gz");
+   Int_t compact = gzipped ? kNoSpaces : kNoCompact;
    if (option && *option >= '0' && *option <= '3') compact = TString(option).Atoi();
    const TString json = ToJSON(obj, compact);
+   if (gzipped) {
+      gzFile out = gzopen(filename, "wb");
+      if (!out) return 0;
+      const int written = json.Length() > 0 ? gzwrite(out, json.Data(), unsigned(json.Length())) : 0;
+      const Bool_t closed = gzclose(out) == Z_OK;
+      if (closed && written == json.Length()) return Int_t(json.Length());
+      RemoveCutFile(filename);
+      return 0;
+   }
    std::ofstream out(filename, std::ios::binary | std::ios::trunc);
    if (!out) return 0;
    out.write(json.Data(), json.Length());
    out.close();
-   return out ? Int_t(json.Length()) : 0;
+   if (out) return Int_t(json.Length());
+   RemoveCutFile(filename);
+   return 0;
 }
 
 // ---------------------------------------------------------------- the text

@@ -25,17 +25,11 @@ class TAttMarker;
 class TAttText;
 class TAttAxis;
 class TAttPad;
-class TAxis;
 class TList;
 class TH1;
 class TH2;
-class THStack;
-class TGraph;
-class TF1;
 class TPad;
-class TCanvas;
 class TBox;
-class TWbox;
 class TText;
 class TPave;
 class TPaveText;
@@ -55,8 +49,9 @@ public:
 
    static TString ToJSON(const TObject *obj, Int_t compact = 0);
    // Writes the object's JSON to the file; a digit 0..3 as option sets the
-   // white space, ".json.gz" is not supported (the file is plain text).
-   // Returns the number of bytes written, 0 when nothing could be written.
+   // white space. A name ending in ".json.gz" gets the compact text (3)
+   // gzip-compressed, as ROOT writes it. Returns the length of the JSON
+   // text, 0 when nothing could be written.
    static Int_t ExportToFile(const char *filename, const TObject *obj, Option_t *option = nullptr);
 
 private:

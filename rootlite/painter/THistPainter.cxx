@@ -9,7 +9,6 @@
 #include "THStack.h"
 #include "TLatex.h"
 #include "TList.h"
-#include "TPad.h"
 #include "TPadRedrawAxis.h"
 #include "TPaletteAxis.h"
 #include "TPaveStats.h"
@@ -74,13 +73,11 @@ THistPainter::Hoption_t THistPainter::MakeChopt(const char *option, Int_t dimens
    if (TakeWord(opt, "COL")) h.Color = 1;
    if (TakeWord(opt, "BOX")) h.Box = 1;
    if (dimension > 1 && TakeWord(opt, "Z")) h.Zscale = 1;
-   if (TakeWord(opt, "FUNC")) h.Hist = 0;
    if (TakeWord(opt, "A")) h.Axis = 1;
    if (TakeWord(opt, "L") || TakeWord(opt, "C")) h.Line = 1;
    if (TakeWord(opt, "E")) h.Error = 1;
    if (TakeWord(opt, "P")) h.Mark = 1;
    if (TakeWord(opt, "*")) h.Star = 1;
-   if (TakeWord(opt, "F")) h.Fill = 1;
 
    if (dimension > 1) {
       if (!h.Color && !h.Box && !h.AxisOnly) h.Color = 1;
@@ -105,7 +102,6 @@ THistPainter::Hoption_t THistPainter::MakeChopt(const char *option, Int_t dimens
 void THistPainter::Paint(Option_t *option)
 {
    if (!fH || !gPad || !gPad->GetPainter()) return;
-   fOptionText = option ? option : "";
    fOpt = MakeChopt(option, fH->GetDimension(), fH->GetSumw2N() > 0);
 
    if (fH->GetDimension() > 1) {
@@ -179,18 +175,23 @@ Bool_t THistPainter::PaintInit()
    fPar.xmin = xmin;
    fPar.xmax = xmax;
 
-   Double_t ymin = 1e300, ymax = -1e300;
+   // contents that are not finite are left out of the range (an empty
+   // or all-NaN histogram gets 0..1)
+   Double_t ymin = 0, ymax = 0;
+   Bool_t any = kFALSE;
    for (Int_t i = fPar.xfirst; i <= fPar.xlast; ++i) {
       const Double_t c = fH->GetBinContent(i);
       const Double_t e = fOpt.Error ? fH->GetBinError(i) : 0;
-      ymax = std::max(ymax, c + e);
-      ymin = std::min(ymin, c - e);
+      if (!std::isfinite(c + e) || !std::isfinite(c - e)) continue;
+      ymax = any ? std::max(ymax, c + e) : c + e;
+      ymin = any ? std::min(ymin, c - e) : c - e;
+      any = kTRUE;
    }
    const Bool_t userMax = fH->GetMaximumStored() != -1111;
    const Bool_t userMin = fH->GetMinimumStored() != -1111;
    if (userMax) ymax = fH->GetMaximumStored();
    if (userMin) ymin = fH->GetMinimumStored();
-   if (ymin >= ymax && !(userMin && userMax && ymin < ymax)) {
+   if (ymin >= ymax) {
       if (ymax > 0) {
          ymin = 0;
          ymax = 2 * ymax;
@@ -292,7 +293,7 @@ void THistPainter::RecalculateRange()
 // The pad's frame, made on first use and kept at the head of its list.
 void THistPainter::PaintFrame()
 {
-   if (auto *pad = dynamic_cast<TPad *>(gPad)) pad->PaintPadFrame(fPar.xmin, fPar.ymin, fPar.xmax, fPar.ymax);
+   gPad->PaintPadFrame(fPar.xmin, fPar.ymin, fPar.xmax, fPar.ymax);
 }
 
 ////////////////////////////////////////////////////////////////////////////////
@@ -309,8 +310,9 @@ void THistPainter::PaintHist()
    const Double_t baseline = std::min(std::max(gPad->GetLogy() ? uymin : 0., uymin), uymax);
    std::vector<Double_t> x, y;
    for (Int_t i = fPar.xfirst; i <= fPar.xlast; ++i) {
+      // outside the frame (NaN included) goes to its nearest edge
       Double_t c = gPad->YtoPad(fH->GetBinContent(i));
-      c = std::min(std::max(c, uymin), uymax);
+      c = std::isnan(c) ? uymin : std::min(std::max(c, uymin), uymax);
       const Double_t lo = gPad->XtoPad(xaxis->GetBinLowEdge(i));
       const Double_t up = gPad->XtoPad(xaxis->GetBinUpEdge(i));
       if (x.empty() && lo > uxmin) {

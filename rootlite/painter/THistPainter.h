@@ -7,7 +7,6 @@
 #ifndef ROOT_THistPainter
 #define ROOT_THistPainter
 
-#include "TString.h"
 #include "TVirtualHistPainter.h"
 
 class TAxis;
@@ -46,7 +45,6 @@ public:
       Int_t Error = 0;
       Int_t Mark = 0;     // "P": markers at the bin centres
       Int_t Star = 0;
-      Int_t Fill = 0;
       Int_t Color = 0;    // "COL"
       Int_t Box = 0;      // "BOX"
       Int_t Zscale = 0;   // "Z": palette
@@ -81,7 +79,6 @@ private:
    TH1 *fH = nullptr;
    Hoption_t fOpt;
    Hparam_t fPar;
-   TString fOptionText;
 };
 
 #endif

@@ -126,7 +126,7 @@ void TPad::SaveAs(const char *filename, Option_t *) const
    else if (psname.EndsWith(".json"))
       format = "json";
    if (!format) {
-      Error("SaveAs", "cannot save %s: unknown file extension", psname.Data());
+      Error("SaveAs", "cannot save %s: unknown file format", psname.Data());
       return;
    }
    const_cast<TPad *>(this)->Print(psname.Data(), format);

@@ -1,5 +1,6 @@
 #include "TApplication.h"
 #include "TROOT.h"
+#include "TSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -31,4 +32,41 @@ TEST(TApplication, TakesFrameworkOptionsOutOfTheCommandLine)
    EXPECT_EQ(gApplication, &app);
    // Without a window backend the loop returns at once.
    app.Run(kTRUE);
+}
+
+namespace {
+int gDispatches = 0;
+// A window toolkit whose first event asks the application to quit.
+Bool_t QuitOnFirstEvents(Bool_t)
+{
+   if (++gDispatches == 1) gApplication->Terminate(0);
+   return kTRUE;
+}
+} // namespace
+
+// Run(kTRUE) hands over to the event loop and comes back after Terminate,
+// which tells its listeners first; Run(kFALSE) never comes back: Terminate
+// ends the process with its status.
+TEST(TApplication, TerminateLeavesTheLoopOrEndsTheProcess)
+{
+   int argc = 1;
+   char name[] = "prog";
+   char *argv[] = {name, nullptr};
+   gROOT->SetBatch(kTRUE);
+   TApplication app("prog", &argc, argv);
+   gROOT->SetBatch(kFALSE);
+   gSystem->SetEventDispatcher(QuitOnFirstEvents);
+   int terminated = 0;
+   app.Connect("Terminate(Int_t)", [&terminated] { ++terminated; });
+   app.Run(kTRUE);
+   EXPECT_EQ(gDispatches, 1);
+   EXPECT_EQ(terminated, 1);
+   EXPECT_EXIT(
+      {
+         app.SetReturnFromRun(kFALSE);
+         app.Terminate(3);
+      },
+      testing::ExitedWithCode(3), "");
+   gSystem->SetEventDispatcher(nullptr);
+   gROOT->SetBatch(kTRUE);
 }

@@ -2,8 +2,10 @@
 // dragging one of its points, and the order of the signals around it.
 #include "PadFixture.h"
 
+#include "TCanvasImp.h"
 #include "TGraph.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,19 @@ TEST_F(GraphDragTest, WhatIsPickedAndWhatMoves)
    }
 }
 
+TEST_F(GraphDragTest, EscGivesTheDragUp)
+{
+   const Int_t px = fPad->XtoAbsPixel(5), py = fPad->YtoAbsPixel(5);
+   fCanvas->HandleInput(kButton1Down, px, py);
+   fCanvas->HandleInput(kButton1Motion, px, py + 80);
+   fCanvas->HandleInput(kKeyPress, 27, 0xff1b);
+   fCanvas->HandleInput(kButton1Up, px, py + 80);
+   EXPECT_EQ(fGraph->GetPointY(1), 5);
+   EXPECT_EQ(std::count_if(fLog.begin(), fLog.end(), [](const std::string &e) { return e.rfind("Modified", 0) == 0; }),
+             0);
+   EXPECT_EQ(fLog.back(), "Processed 11");
+}
+
 TEST_F(GraphDragTest, APointDraggedOutOfThePadStopsAtItsEdge)
 {
    const Int_t px = fPad->XtoAbsPixel(5), py = fPad->YtoAbsPixel(5);
@@ -92,6 +107,76 @@ TEST_F(GraphDragTest, APointDraggedOutOfThePadStopsAtItsEdge)
    fCanvas->HandleInput(kButton1Motion, px, py + 600);
    fCanvas->HandleInput(kButton1Up, px, py + 600);
    EXPECT_DOUBLE_EQ(fGraph->GetPointY(1), fPad->AbsPixeltoY(fPad->VtoAbsPixel(0)));
+}
+
+// A window that reports a drawing area of a given size and keeps what the
+// status bar would show.
+class TStatusImp : public TCanvasImp {
+public:
+   using TCanvasImp::TCanvasImp;
+   void Show() override {}
+   void Close() override {}
+   Bool_t PerformUpdate(Bool_t) override { return kTRUE; }
+   UInt_t GetWindowGeometry(Int_t &x, Int_t &y, UInt_t &w, UInt_t &h) override
+   {
+      x = y = 0;
+      w = h = 0;
+      return 0;
+   }
+   void SetWindowTitle(const char *) override {}
+   void SetCanvasSize(UInt_t, UInt_t) override {}
+   void GetCanvasGeometry(UInt_t &w, UInt_t &h) override
+   {
+      w = sWidth;
+      h = sHeight;
+   }
+   void SetStatusText(const char *text, Int_t partidx) override { sFields[partidx] = text ? text : ""; }
+   void ShowStatusBar(Bool_t show) override { sShown = show; }
+
+   static UInt_t sWidth, sHeight;
+   static std::string sFields[4];
+   static Bool_t sShown;
+};
+UInt_t TStatusImp::sWidth = 1200;
+UInt_t TStatusImp::sHeight = 875;
+std::string TStatusImp::sFields[4];
+Bool_t TStatusImp::sShown = kFALSE;
+
+TEST_F(PadTest, TheWindowSizesTheCanvasAndShowsWhatIsUnderThePointer)
+{
+   gROOT->SetBatch(kFALSE);
+   TCanvas::SetImpFactory([](TCanvas *c, const char *, Int_t, Int_t, UInt_t, UInt_t) -> TCanvasImp * {
+      return new TStatusImp(c);
+   });
+   auto *canvas = new TCanvas("win", "win", 0, 0, 1200, 900);
+   canvas->Resize();
+   EXPECT_EQ(canvas->GetWw(), 1200u);
+   EXPECT_EQ(canvas->GetWh(), 875u);
+   canvas->Divide(1, 2);
+   canvas->Update();
+   // A smaller window: every pad keeps its share, so its pixels scale.
+   TStatusImp::sWidth = 600;
+   TStatusImp::sHeight = 400;
+   canvas->Resize();
+   EXPECT_EQ(canvas->GetWw(), 600u);
+   EXPECT_TRUE(canvas->GetPad(2)->IsModified());
+   EXPECT_EQ(canvas->GetPad(2)->UtoAbsPixel(1), 594);
+
+   EXPECT_FALSE(canvas->GetShowEventStatus()) << "off at start, as in ROOT";
+   canvas->HandleInput(kMouseMotion, 300, 300);
+   EXPECT_EQ(TStatusImp::sFields[2], "");
+   canvas->ToggleEventStatus();
+   EXPECT_TRUE(TStatusImp::sShown);
+   canvas->HandleInput(kMouseMotion, 300, 300);
+   TVirtualPad *lower = canvas->GetPad(2);
+   EXPECT_EQ(TStatusImp::sFields[0], lower->GetTitle());
+   EXPECT_EQ(TStatusImp::sFields[1], lower->GetName());
+   EXPECT_EQ(TStatusImp::sFields[2], "300,300");
+   EXPECT_EQ(TStatusImp::sFields[3], std::string(Form("x=%g, y=%g", lower->AbsPixeltoX(300), lower->AbsPixeltoY(300))));
+
+   delete canvas;
+   TCanvas::SetImpFactory(nullptr);
+   gROOT->SetBatch(kTRUE);
 }
 
 } // namespace

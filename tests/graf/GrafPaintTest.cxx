@@ -331,3 +331,16 @@ TEST_F(GrafPaint, PaveCornersInNDCOrUserCoordinates)
    EXPECT_DOUBLE_EQ(user.GetX2(), 30);
    EXPECT_DOUBLE_EQ(user.GetY1(), 10);
 }
+
+TEST_F(GrafPaint, AbsolutePixelsMapBackWithoutRoundingThePadCorner)
+{
+   // The lower pad of a 1 x 2 division starts at 0.01 * 696 = 6.96 px and
+   // ends at 0.99 * 472 = 467.28 px from the top.
+   fCanvas->Divide(1, 2);
+   TVirtualPad *pad = fCanvas->GetPad(2);
+   const double w = 0.98 * 696, h = 0.48 * 472;
+   EXPECT_NEAR(pad->AbsPixeltoX(7), (7 - 6.96) / w, 1e-8); // Divide takes Float_t margins
+   EXPECT_NEAR(pad->AbsPixeltoY(467), (467.28 - 467) / h, 1e-8);
+   EXPECT_EQ(pad->XtoAbsPixel(0.5), 348);
+   EXPECT_EQ(pad->YtoAbsPixel(0.5), 354); // 467.28 - 0.5 * 226.56
+}

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -35,8 +36,11 @@ public:
       Launch(args, fX.Name());
       fWindow = fX.WaitForWindow("TPS");
       ASSERT_NE(fWindow, 0u) << ReadText(fWork.File(".stderr"));
-      // The plan is drawn once the window is mapped and painted.
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      // The window is mapped when the canvas is made; the plan is in it
+      // once the fit is printed, and on screen a moment later.
+      for (int i = 0; i < 200 && Out().find("Chi2/ndf=") == std::string::npos; ++i)
+         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
       fX.Run("xdotool windowfocus --sync " + std::to_string(fWindow));
    }
 
@@ -52,6 +56,7 @@ public:
          setenv("DISPLAY", display.c_str(), 1);
          // The file chooser keeps its settings in memory, not in dconf.
          setenv("GSETTINGS_BACKEND", "memory", 1);
+         setenv("NO_AT_BRIDGE", "1", 1);
          setenv("WORM_TPS_DATA_DIR", (kSource + "/data").c_str(), 1);
          std::vector<char *> argv{const_cast<char *>(DOSEPLAN_BIN)};
          for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
@@ -93,6 +98,58 @@ public:
    pid_t fPid = -1;
    unsigned long fWindow = 0;
 };
+
+// A screenshot as RGB pixels (ImageMagick writes it as a binary PPM).
+struct Picture {
+   int fWidth = 0, fHeight = 0;
+   std::string fRgb;
+   const unsigned char *At(int x, int y) const
+   {
+      return reinterpret_cast<const unsigned char *>(fRgb.data()) + 3 * ((size_t)y * fWidth + x);
+   }
+   bool Black(int x, int y) const
+   {
+      const unsigned char *p = At(x, y);
+      return p[0] < 60 && p[1] < 60 && p[2] < 60;
+   }
+   // Whether the rows [y1, y2) hold different pixels in the two pictures.
+   bool RowsDiffer(const Picture &other, int y1, int y2) const
+   {
+      const size_t from = 3 * (size_t)y1 * fWidth, to = 3 * (size_t)y2 * fWidth;
+      return fRgb.compare(from, to - from, other.fRgb, from, to - from) != 0;
+   }
+};
+
+Picture Capture(const XServer &x, const ScratchDir &dir, const std::string &name, int left, int top, int w, int h)
+{
+   const std::string png = dir.File(name + ".png"), ppm = dir.File(name + ".ppm");
+   x.Screenshot(png);
+   std::system(("convert '" + png + "' -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" +
+                std::to_string(left) + "+" + std::to_string(top) + " +repage ppm:'" + ppm + "'")
+                  .c_str());
+   std::ifstream in(ppm, std::ios::binary);
+   Picture pic;
+   std::string magic;
+   int maxval = 0;
+   in >> magic >> pic.fWidth >> pic.fHeight >> maxval;
+   in.get();
+   pic.fRgb.resize((size_t)3 * pic.fWidth * pic.fHeight);
+   in.read(pic.fRgb.data(), (std::streamsize)pic.fRgb.size());
+   return pic;
+}
+
+// The weights written by Save plan, profile number to weight.
+std::map<int, double> Weights(const std::string &fileName)
+{
+   std::map<int, double> weights;
+   std::ifstream in(fileName);
+   std::string line;
+   while (std::getline(in, line)) {
+      const auto eq = line.find("profile_number=");
+      if (eq != std::string::npos) weights[std::stoi(line.substr(eq + 15))] = std::stod(line);
+   }
+   return weights;
+}
 
 int Field(const std::string &text, const std::string &name)
 {
@@ -151,6 +208,74 @@ TEST_F(PlanWindow, CtrlPSavesThePlan)
    EXPECT_NE(out.find("Chi2/ndf=", first + 1), std::string::npos) << "no second fit line after Save plan";
 }
 
+// The largest weight's marker (a full circle, the highest one in the upper
+// pad) is dragged below the frame: on release that weight is 0, the dose
+// curves of the lower pad follow, and Save plan writes the edited weights.
+TEST_F(PlanWindow, DraggingAWeightBelowZeroEditsThePlan)
+{
+   Start();
+   Key("ctrl+p");
+   const std::string weightsFile = fWork.File("Weights-IRRAD_P.txt");
+   for (int i = 0; i < 100 && !fs::exists(weightsFile); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+   const std::map<int, double> fitted = Weights(weightsFile);
+   ASSERT_FALSE(fitted.empty());
+   int largest = fitted.begin()->first;
+   for (const auto &[profile, weight] : fitted)
+      if (weight > fitted.at(largest)) largest = profile;
+
+   const int left = 600, top = 100, width = 1200, height = 900;
+   // Marker centres: black 5 x 5 squares in the upper half, once painted;
+   // the lowest ones sit on the frame's bottom (weight 0).
+   Picture before;
+   int markerX = -1, markerY = height, zeroY = -1;
+   for (int attempt = 0; attempt < 20 && markerX < 0; ++attempt) {
+      if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      before = Capture(fX, fWork, "before", left, top, width, height);
+      markerY = height;
+      zeroY = -1;
+      for (int y = 2; y < height / 2; ++y)
+         for (int x = 2; x < width - 2; ++x) {
+            bool full = true;
+            for (int dy = -2; dy <= 2 && full; ++dy)
+               for (int dx = -2; dx <= 2 && full; ++dx) full = before.Black(x + dx, y + dy);
+            if (!full) continue;
+            if (y < markerY) {
+               markerX = x;
+               markerY = y;
+            }
+            zeroY = std::max(zeroY, y);
+         }
+   }
+   ASSERT_GT(markerX, 0) << "no marker found";
+   ASSERT_GT(zeroY, markerY);
+
+   const std::string at = std::to_string(left + markerX) + " ", down = std::to_string(top + zeroY + 25);
+   fX.Run("xdotool mousemove " + at + std::to_string(top + markerY) + " mousedown 1 mousemove " + at +
+          std::to_string(top + (markerY + zeroY) / 2) + " mousemove " + at + down + " mouseup 1");
+   Picture after;
+   for (int attempt = 0; attempt < 20; ++attempt) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      after = Capture(fX, fWork, "after", left, top, width, height);
+      if (before.RowsDiffer(after, height / 2 + 60, height - 60)) break;
+   }
+   EXPECT_FALSE(before.RowsDiffer(after, 0, 20)) << "the menu bar changed";
+   EXPECT_TRUE(before.RowsDiffer(after, height / 2 + 60, height - 60)) << "the dose curves did not follow";
+
+   fs::remove(weightsFile);
+   Key("ctrl+p");
+   for (int i = 0; i < 100 && !fs::exists(weightsFile); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+   std::map<int, double> edited = Weights(weightsFile);
+   // A weight of 0 has no line; every other weight is kept as fitted.
+   EXPECT_EQ(edited.count(largest), 0u);
+   std::map<int, double> expected = fitted;
+   expected.erase(largest);
+   EXPECT_EQ(edited, expected);
+   Key("q");
+   EXPECT_EQ(WaitForExit(), 0);
+}
+
 TEST_F(PlanWindow, SaveAsWritesTheFileNamedInTheChooser)
 {
    Start();
@@ -160,13 +285,14 @@ TEST_F(PlanWindow, SaveAsWritesTheFileNamedInTheChooser)
    Key("ctrl+a");
    fX.Run("xdotool type --delay 5 '" + pdf + "'");
    Key("Return");
-   // the file is complete once its Info line is out
+   // The file exists from the moment its surface is made; it is complete
+   // once the Info line is printed.
    const std::string info = "Info in <TCanvas::Print>: pdf file " + pdf + " has been created";
-   for (int i = 0; i < 200 && Err().find(info) == std::string::npos; ++i)
+   for (int i = 0; i < 100 && Err().find(info) == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
    ASSERT_TRUE(fs::exists(pdf));
    EXPECT_EQ(ReadText(pdf).substr(0, 5), "%PDF-");
-   EXPECT_NE(Err().find("Info in <TCanvas::Print>: pdf file " + pdf + " has been created"), std::string::npos);
+   EXPECT_NE(Err().find(info), std::string::npos);
    fX.Run("xdotool windowfocus --sync " + Id());
    Key("q");
    EXPECT_EQ(WaitForExit(), 0);

@@ -36,7 +36,7 @@ namespace {
 struct DrawResult {
    int fStatus = -1;
    std::vector<std::string> fLines;
-   std::string fSvg;
+   std::string fPicture;
 };
 
 Bool_t HaveNode()
@@ -44,13 +44,14 @@ Bool_t HaveNode()
    return std::string(JSROOT_NODE).size() > 0;
 }
 
-// Runs the JSROOT script on the file; its listing and the SVG it wrote.
-DrawResult DrawWithJsroot(const ScratchDir &dir, const std::string &json)
+// Runs the JSROOT script on the file; its listing and the picture it
+// wrote (SVG, or PNG for an output name ending in .png).
+DrawResult DrawWithJsroot(const ScratchDir &dir, const std::string &json, const std::string &output = "jsroot.svg")
 {
    DrawResult result;
-   const std::string svg = dir.File("jsroot.svg");
+   const std::string picture = dir.File(output);
    const std::string command = std::string("'") + JSROOT_NODE + "' '" + JSROOT_DIR + "/draw.mjs' '" +
-                               json + "' '" + svg + "'";
+                               json + "' '" + picture + "'";
    FILE *pipe = popen(command.c_str(), "r");
    if (!pipe) return result;
    std::string out;
@@ -60,10 +61,10 @@ DrawResult DrawWithJsroot(const ScratchDir &dir, const std::string &json)
    result.fStatus = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
    std::istringstream lines(out);
    for (std::string line; std::getline(lines, line);) result.fLines.push_back(line);
-   std::ifstream in(svg);
+   std::ifstream in(picture, std::ios::binary);
    std::stringstream text;
    text << in.rdbuf();
-   result.fSvg = text.str();
+   result.fPicture = text.str();
    return result;
 }
 
@@ -194,14 +195,14 @@ TEST_F(PlanCanvas, JsrootDrawsThePlan)
       for (const char *text : {"Profile number", "Depth in water (mm)", "Relative Dose (%)", "Fluency (Proton/mm"})
          EXPECT_TRUE(HasText(r, text)) << text;
       // TLatex markup read as such: a Greek letter and the times sign.
-      EXPECT_NE(r.fSvg.find("\u03b1"), std::string::npos);
-      EXPECT_NE(r.fSvg.find("\u00d7"), std::string::npos);
+      EXPECT_NE(r.fPicture.find("\u03b1"), std::string::npos);
+      EXPECT_NE(r.fPicture.find("\u00d7"), std::string::npos);
       // The superscript of mm^{2} is a text of its own, as JSROOT sets it.
-      EXPECT_NE(r.fSvg.find(">2</text><text fill=\"black\" font-size=\"15\" x=\""), std::string::npos);
+      EXPECT_NE(r.fPicture.find(">2</text><text fill=\"black\" font-size=\"15\" x=\""), std::string::npos);
       // The target's colour 433 (cyan) at width 5, the curve's 632 (red), markers of style 20.
-      EXPECT_NE(r.fSvg.find("stroke: rgb(0, 205, 205); stroke-width: 5;"), std::string::npos);
-      EXPECT_NE(r.fSvg.find("stroke: rgb(255, 0, 0)"), std::string::npos);
-      EXPECT_NE(r.fSvg.find("a4,4,0,1,0,8,0"), std::string::npos);
+      EXPECT_NE(r.fPicture.find("stroke: rgb(0, 205, 205); stroke-width: 5;"), std::string::npos);
+      EXPECT_NE(r.fPicture.find("stroke: rgb(255, 0, 0)"), std::string::npos);
+      EXPECT_NE(r.fPicture.find("a4,4,0,1,0,8,0"), std::string::npos);
    }
 }
 
@@ -214,12 +215,12 @@ TEST_F(PlanCanvas, CompressedFileDrawsTheSame)
    ASSERT_GT(TBufferJSON::ExportToFile(plain.c_str(), fCanvas), 0);
    std::ofstream(packed) << TBufferJSON::ToJSON(fCanvas, TBufferJSON::kNoSpaces + TBufferJSON::kSameSuppression);
    const DrawResult a = DrawWithJsroot(dir, plain);
-   const std::string svgPlain = a.fSvg;
+   const std::string svgPlain = a.fPicture;
    const DrawResult b = DrawWithJsroot(dir, packed);
    ASSERT_EQ(a.fStatus, 0);
    ASSERT_EQ(b.fStatus, 0);
    EXPECT_EQ(a.fLines, b.fLines);
-   EXPECT_EQ(svgPlain, b.fSvg);
+   EXPECT_EQ(svgPlain, b.fPicture);
 }
 
 // The case report in small: a CT-like TH2D in COL with a palette of our
@@ -311,8 +312,8 @@ TEST_F(ReportCanvas, JsrootDrawsTheReportWithOurColours)
    for (const char *text : {"Historique des images", "Machine      : IRRAD", "Dose 2.5 Gy", "Worm_0007"})
       EXPECT_TRUE(HasText(r, text)) << text;
    // The box in a colour of our gradient, cells in the palette's ends.
-   EXPECT_NE(r.fSvg.find(SvgColour(fFirstColor + 10)), std::string::npos) << SvgColour(fFirstColor + 10);
-   EXPECT_NE(r.fSvg.find(SvgColour(fFirstColor + 49)), std::string::npos) << SvgColour(fFirstColor + 49);
+   EXPECT_NE(r.fPicture.find(SvgColour(fFirstColor + 10)), std::string::npos) << SvgColour(fFirstColor + 10);
+   EXPECT_NE(r.fPicture.find(SvgColour(fFirstColor + 49)), std::string::npos) << SvgColour(fFirstColor + 49);
 }
 
 std::size_t Count(const std::string &text, const std::string &what)
@@ -353,6 +354,51 @@ TEST(JsrootDraw, CaseReportSavedByTheProgram)
       EXPECT_TRUE(HasText(r, t)) << t;
 }
 
+// The planner's own canvas, saved by `doseplan --save plan.json`.
+TEST(JsrootDraw, PlanSavedByThePlanner)
+{
+   if (!HaveNode()) GTEST_SKIP() << "node is not installed: JSROOT cannot be run";
+   ScratchDir dir;
+   const std::string json = dir.File("plan.json");
+   const std::string command = std::string("cd '") + dir.Path() + "' && env -u DISPLAY WORM_TPS_DATA_DIR='" +
+                               SOURCE_DIR + "/data' '" + DOSEPLAN_BIN + "' IRRAD_P '" + SOURCE_DIR +
+                               "/examples/tumour_two.txt' non --save '" + json + "' >/dev/null 2>&1";
+   ASSERT_EQ(std::system(command.c_str()), 0);
+   const DrawResult r = DrawWithJsroot(dir, json);
+   ASSERT_EQ(r.fStatus, 0);
+   const std::vector<std::string> objects = Objects(r);
+   auto count = [&](const std::string &line) { return std::count(objects.begin(), objects.end(), line); };
+   EXPECT_EQ(count("  pad TPS_res_1"), 1);
+   EXPECT_EQ(count("  pad TPS_res_2"), 1);
+   EXPECT_EQ(count("    TGraph \"profilesWeights\" option \"apl\""), 1);
+   EXPECT_EQ(count("    THStack \"\" option \"nostack\""), 1);
+   // Each target twice: drawn with the plan, and again by the fit.
+   EXPECT_EQ(count("    TF1 \"Tum01\" option \"same\""), 2);
+   EXPECT_EQ(count("    TF1 \"Tum02\" option \"same\""), 2);
+   EXPECT_GT(count("    TGraph \"Graph\" option \"l\""), 0);
+   for (const char *t : {"Profile number", "Depth in water (mm)", "Dose (Gy)", "Fluency (Proton/mm"})
+      EXPECT_TRUE(HasText(r, t)) << t;
+}
+
+// The side-by-side pictures: a PNG at the canvas's size.
+TEST_F(PlanCanvas, JsrootPictureAsPng)
+{
+   if (!HaveNode()) GTEST_SKIP() << "node is not installed: JSROOT cannot be run";
+   ScratchDir dir;
+   const std::string json = dir.File("plan.json");
+   ASSERT_GT(TBufferJSON::ExportToFile(json.c_str(), fCanvas), 0);
+   const DrawResult r = DrawWithJsroot(dir, json, "plan.png");
+   ASSERT_EQ(r.fStatus, 0);
+   ASSERT_GT(r.fPicture.size(), 24u);
+   EXPECT_EQ(r.fPicture.substr(0, 8), "\x89PNG\r\n\x1a\n");
+   auto be32 = [&](std::size_t at) {
+      return (UInt_t(UChar_t(r.fPicture[at])) << 24) | (UInt_t(UChar_t(r.fPicture[at + 1])) << 16) |
+             (UInt_t(UChar_t(r.fPicture[at + 2])) << 8) | UInt_t(UChar_t(r.fPicture[at + 3]));
+   };
+   EXPECT_EQ(be32(16), fCanvas->GetWw());
+   EXPECT_EQ(be32(20), fCanvas->GetWh());
+}
+
 TEST(JsrootDraw, BrokenFileIsAnErrorNotAPicture)
 {
    if (!HaveNode()) GTEST_SKIP() << "node is not installed: JSROOT cannot be run";
@@ -360,7 +406,7 @@ TEST(JsrootDraw, BrokenFileIsAnErrorNotAPicture)
    dir.Write("broken.json", "{\"_typename\" : \"TCanvas\", ");
    const DrawResult r = DrawWithJsroot(dir, dir.File("broken.json"));
    EXPECT_EQ(r.fStatus, 1);
-   EXPECT_TRUE(r.fSvg.empty());
+   EXPECT_TRUE(r.fPicture.empty());
 }
 
 } // namespace

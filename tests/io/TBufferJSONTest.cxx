@@ -33,6 +33,13 @@
 #include <memory>
 #include <sstream>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+
+#include <zlib.h>
+
 namespace {
 
 using Keys = std::vector<std::string>;
@@ -316,6 +323,23 @@ TEST(TBufferJSON, ExportToFileWritesTheTextAndCountsIt)
    EXPECT_EQ(first.rfind("{\"_typename\":\"TH1F\",", 0), 0u);
 }
 
+TEST(TBufferJSON, ExportToFileGzipsTheCompactText)
+{
+   ScratchDir dir;
+   TH1F h("h", "t", 2, 0, 2);
+   const std::string file = dir.File("h.json.gz");
+   const TString compact = TBufferJSON::ToJSON(&h, TBufferJSON::kNoSpaces);
+   ASSERT_EQ(TBufferJSON::ExportToFile(file.c_str(), &h), compact.Length());
+   gzFile in = gzopen(file.c_str(), "rb");
+   ASSERT_NE(in, nullptr);
+   std::string text(std::size_t(compact.Length()) + 16, '\0');
+   const int n = gzread(in, text.data(), unsigned(text.size()));
+   gzclose(in);
+   text.resize(std::size_t(n > 0 ? n : 0));
+   EXPECT_EQ(text, compact.Data());
+   EXPECT_LT(std::filesystem::file_size(file), std::uintmax_t(compact.Length()));
+}
+
 TEST(TBufferJSON, ExportToFileFailsWithoutAFileOrObject)
 {
    ScratchDir dir;
@@ -325,6 +349,31 @@ TEST(TBufferJSON, ExportToFileFailsWithoutAFileOrObject)
    EXPECT_EQ(TBufferJSON::ExportToFile(dir.File("null.json").c_str(), nullptr), 0);
    EXPECT_FALSE(std::filesystem::exists(dir.File("null.json")));
    EXPECT_EQ(TBufferJSON::ExportToFile("", &h), 0);
+}
+
+// A write cut short (here by a file size limit, as a full disk would): no
+// cut file is left behind as if it were the picture.
+TEST(TBufferJSON, ExportToFileLeavesNoCutFile)
+{
+   ScratchDir dir;
+   TH1F h("h", "t", 200, 0, 2);
+   for (const std::string name : {"cut.json", "cut.json.gz"}) {
+      SCOPED_TRACE(name);
+      const std::string file = dir.File(name);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{64, 64};
+         setrlimit(RLIMIT_FSIZE, &limit);
+         const Int_t n = TBufferJSON::ExportToFile(file.c_str(), &h);
+         _exit(n == 0 && !std::filesystem::exists(file) ? 0 : 1);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+   }
 }
 
 // SaveAs of a .json name writes the canvas with ExportToFile and says so as

@@ -12,7 +12,8 @@
 // Without a size the canvas's own (fCw x fCh) is used. Exit status 1 and
 // one line on standard error when the file cannot be read, parsed or drawn.
 import { readFileSync, writeFileSync } from 'node:fs';
-import { parse, draw, cleanup, makeSVG, makeImage, settings, _loadJSDOM } from 'jsroot';
+import { parse, draw, cleanup, makeSVG, settings, _loadJSDOM } from 'jsroot';
+import { Resvg } from '@resvg/resvg-js';
 
 async function main(argv) {
    if (argv.length < 2) {
@@ -64,9 +65,12 @@ async function main(argv) {
    // The picture itself as JSROOT's node rendering gives it.
    const svg = await makeSVG({ object: obj, width, height });
    if (output.endsWith('.png')) {
-      // JSROOT's own raster path in node: its SVG through resvg.
-      settings.UseResvgJs = true;
-      writeFileSync(output, await makeImage({ object: obj, width, height, format: 'png', as_buffer: true }));
+      // The SVG rendered by resvg, the library JSROOT itself uses in node,
+      // given the text as it is (JSROOT's own PNG path garbles non-ASCII
+      // text such as the "×10" of an axis exponent). Its fonts are
+      // Arial's metric twin when no Arial is installed.
+      const png = new Resvg(svg, { font: { loadSystemFonts: true, defaultFontFamily: 'Liberation Sans' } });
+      writeFileSync(output, png.render().asPng());
    } else
       writeFileSync(output, svg);
    const doc = new page.doc.defaultView.DOMParser().parseFromString(svg, 'image/svg+xml');

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -410,6 +411,9 @@ TEST_F(HistPaint, DegenerateInputGivesFiniteCoordinates)
    TH1F withNan("withNan", "", 3, 0, 3);
    withNan.SetBinContent(1, 1);
    withNan.SetBinContent(2, nan);
+   TH1F allNan("allNan", "", 2, 0, 2);
+   allNan.SetBinContent(1, nan);
+   allNan.SetBinContent(2, std::numeric_limits<Double_t>::infinity());
    TH1F oneBin("oneBin", "", 1, 5, 5.5);
    oneBin.SetBinContent(1, -3);
    TGraph noPoints;
@@ -422,7 +426,7 @@ TEST_F(HistPaint, DegenerateInputGivesFiniteCoordinates)
       TObject *obj;
       const char *option;
    };
-   const Case cases[] = {{&empty, ""},        {&withNan, "l,hist"}, {&oneBin, ""},
+   const Case cases[] = {{&empty, ""},        {&withNan, "l,hist"}, {&allNan, ""},       {&oneBin, ""},
                          {&noPoints, "apl"},  {&onePoint, "apl"},   {&flat, "colz"}};
    for (const Case &c : cases) {
       fCanvas->Clear();

@@ -226,7 +226,7 @@ TEST_F(PainterFiles, SaveAsMessagesNameTheFormatAndTheFile)
                          {"c.svg", "Info in <TCanvas::Print>: SVG file %s has been created\n"},
                          {"c.eps", "Info in <TCanvas::Print>: eps file %s has been created\n"},
                          {"c.ps", "Info in <TCanvas::Print>: ps file %s has been created\n"},
-                         {"c.xyz", "Error in <TCanvas::SaveAs>: cannot save %s: unknown file extension\n"}};
+                         {"c.xyz", "Error in <TCanvas::SaveAs>: cannot save %s: unknown file format\n"}};
    for (const Case &c : cases) {
       const std::string file = fDir.File(c.fName);
       testing::internal::CaptureStderr();
@@ -334,6 +334,9 @@ TEST_F(PainterFiles, FontsAreLoadedOnlyWhenSomethingIsPainted)
          if (line.find(".otf") != std::string::npos || line.find(".ttf") != std::string::npos) return true;
       return false;
    };
+   // CTest runs each test in a process of its own; run together, an
+   // earlier test has loaded the fonts already.
+   if (fontsMapped()) GTEST_SKIP() << "fonts loaded by an earlier test of this process";
    MakeTitles();
    fCanvas->Update();
    EXPECT_FALSE(fontsMapped());

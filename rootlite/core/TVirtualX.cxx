@@ -1,0 +1,7 @@
+#include "TVirtualX.h"
+
+namespace {
+TVirtualX gBatchX;
+}
+
+TVirtualX *gVirtualX = &gBatchX;
