@@ -79,7 +79,7 @@ void TPad::Print(const char *filename, Option_t *option)
    // ROOT saves a pad as JSON as an object file, and says so from SaveAs.
    if (opt == "json") {
       if (TBufferJSON::ExportToFile(name.Data(), this) > 0 && Exists(name.Data()))
-         Info("SaveAs", "ROOT json file %s has been created", name.Data());
+         Info("SaveAs", "ROOT file %s has been created", name.Data());
       return;
    }
 
