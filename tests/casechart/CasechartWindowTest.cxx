@@ -1,0 +1,184 @@
+// The case report window on a private X server, driven as a person would:
+// keys, the window's close request, Enter on standard input, screenshots.
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "ScratchDir.h"
+#include "XServer.h"
+
+namespace {
+
+const std::string kSource = std::getenv("WORM_TPS_SOURCE_DIR") ? std::getenv("WORM_TPS_SOURCE_DIR") : ".";
+
+std::string ReadText(const std::string& fileName)
+{
+   std::ifstream in(fileName, std::ios::binary);
+   std::ostringstream text;
+   text << in.rdbuf();
+   return text.str();
+}
+
+int Field(const std::string& text, const std::string& name)
+{
+   std::smatch m;
+   if (!std::regex_search(text, m, std::regex(name + ":\\s+(-?\\d+)")))
+      return -1;
+   return std::stoi(m[1]);
+}
+
+class CasechartWindow : public testing::Test {
+public:
+   /// Starts casechart in the scratch directory, standard input from a
+   /// pipe the test writes to, and waits for its window.
+   void Start(const std::vector<std::string>& args, const std::string& title)
+   {
+      int input[2];
+      ASSERT_EQ(pipe(input), 0);
+      fPid = fork();
+      if (fPid == 0) {
+         dup2(input[0], 0);
+         close(input[1]);
+         if (chdir(fWork.Path().c_str()) != 0)
+            _exit(126);
+         dup2(open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+         dup2(open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+         setenv("DISPLAY", fX.Name().c_str(), 1);
+         std::vector<char*> argv{const_cast<char*>(CASECHART_BIN)};
+         for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+         argv.push_back(nullptr);
+         execv(CASECHART_BIN, argv.data());
+         _exit(127);
+      }
+      close(input[0]);
+      fInput = input[1];
+      // the title as a pattern for the shell: "." stands for the quote of "'s"
+      std::string pattern = title;
+      for (char& c : pattern)
+         if (c == '\'')
+            c = '.';
+      fWindow = fX.WaitForWindow(pattern);
+      ASSERT_NE(fWindow, 0u) << ReadText(fWork.File(".stderr"));
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      fX.Run("xdotool windowfocus --sync " + Id());
+   }
+
+   /// The exit status, or -1 if the process did not end within 10 s.
+   int WaitForExit()
+   {
+      for (int i = 0; i < 200; ++i) {
+         int status = 0;
+         if (waitpid(fPid, &status, WNOHANG) == fPid) {
+            fPid = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+         }
+         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      return -1;
+   }
+
+   bool Running() { return fPid > 0 && waitpid(fPid, nullptr, WNOHANG) == 0; }
+
+   void TearDown() override
+   {
+      if (fInput >= 0)
+         close(fInput);
+      if (fPid > 0) {
+         kill(fPid, SIGKILL);
+         waitpid(fPid, nullptr, 0);
+      }
+   }
+
+   void Key(const std::string& keys) { fX.Run("xdotool key --clearmodifiers " + keys); }
+   void Enter() { ASSERT_EQ(write(fInput, "\n", 1), 1); }
+   std::string Out() const { return ReadText(fWork.File(".stdout")); }
+   std::string Id() const { return std::to_string(fWindow); }
+
+   /// Whether a screenshot of the window shows the CT box of the first
+   /// date (day 0 of the shipped worms, in the middle of the CT row): the
+   /// pixel there is not the white of an empty frame.
+   bool ShowsFirstCTImage()
+   {
+      const std::string shot = fWork.File("shot.png");
+      fX.Run("import -window " + Id() + " '" + shot + "'");
+      const std::string sum =
+         fX.Run("convert '" + shot + "' -crop 1x1+240+500 -format '%[fx:int(255*(r+g+b))]' info:");
+      return !sum.empty() && std::stoi(sum) < 600;
+   }
+
+   XServer fX;
+   ScratchDir fWork{"casechart-window"};
+   pid_t fPid = -1;
+   int fInput = -1;
+   unsigned long fWindow = 0;
+};
+
+} // namespace
+
+TEST_F(CasechartWindow, TheReportOpensAtItsPlaceAndSizeAndQuitsWithStatusZero)
+{
+   const std::string worm = kSource + "/examples/Worm_DB/Worm_0001";
+   ASSERT_NO_FATAL_FAILURE(Start({worm, "Col"}, worm + "'s CRF"));
+   const std::string info = fX.Run("xwininfo -id " + Id());
+   EXPECT_EQ(Field(info, "Absolute upper-left X"), 600) << info;
+   EXPECT_EQ(Field(info, "Absolute upper-left Y"), 100) << info;
+   EXPECT_EQ(Field(info, "Width"), 1200) << info;
+   EXPECT_TRUE(ShowsFirstCTImage());
+   Key("q");
+   EXPECT_EQ(WaitForExit(), 0);
+   EXPECT_EQ(Out().rfind("Color palette : Col\n", 0), 0u);
+}
+
+TEST_F(CasechartWindow, ClosingTheWindowQuits)
+{
+   ASSERT_NO_FATAL_FAILURE(
+      Start({kSource + "/examples/Worm_DB/Worm_0002"}, kSource + "/examples/Worm_DB/Worm_0002's CRF"));
+   EXPECT_TRUE(fX.SendDelete(fWindow));
+   EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(CasechartWindow, EnterStepsThroughTheWormsWhileTheWindowStaysLive)
+{
+   fWork.Write("Worm_DB/.keep", "");
+   std::filesystem::create_directory_symlink(kSource + "/examples/Worm_DB/Worm_0001", fWork.File("Worm_DB/Worm_0001"));
+   std::filesystem::create_directory_symlink(kSource + "/examples/Worm_DB/Worm_0002", fWork.File("Worm_DB/Worm_0002"));
+   ASSERT_NO_FATAL_FAILURE(Start({"--worms", "1", "2"}, "Worm_DB's CRF"));
+   // waiting for Enter after worm 1: the window still repaints
+   fX.Run("xdotool windowsize --sync " + Id() + " 1000 800");
+   std::this_thread::sleep_for(std::chrono::milliseconds(300));
+   fX.Run("xdotool windowsize --sync " + Id() + " 1200 900");
+   std::this_thread::sleep_for(std::chrono::milliseconds(300));
+   EXPECT_TRUE(ShowsFirstCTImage());
+   EXPECT_TRUE(Running());
+   const auto protocols = [this] {
+      const std::string out = Out();
+      size_t n = 0;
+      for (size_t at = out.find("Lecture protocole..."); at != std::string::npos;
+           at = out.find("Lecture protocole...", at + 1))
+         ++n;
+      return n;
+   };
+   EXPECT_EQ(protocols(), 1u);
+   Enter();
+   for (int i = 0; i < 100 && protocols() < 2; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+   EXPECT_EQ(protocols(), 2u);
+   EXPECT_TRUE(Running());
+   // quitting works while a worm waits
+   fX.Run("xdotool windowfocus --sync " + Id());
+   Key("q");
+   EXPECT_EQ(WaitForExit(), 0);
+}
