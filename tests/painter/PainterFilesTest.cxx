@@ -4,6 +4,7 @@
 
 #include "TBox.h"
 #include "TCanvas.h"
+#include "TH1F.h"
 #include "TLatex.h"
 #include "TLine.h"
 #include "TList.h"
@@ -292,6 +293,36 @@ TEST_F(PainterFiles, TextSizesFollowThePadsSmallerSide)
    fCanvas->SaveAs(fDir.File("probe.png").c_str());
    EXPECT_EQ(probe->fAscent, 11u);
    EXPECT_NEAR(probe->fWidth, 10 * 0.722 * 15, 2); // Helvetica's H advance
+}
+
+TEST_F(PainterFiles, TitleBoxGrowsForDescendersAndScripts)
+{
+   // The title box is 0.055 high unless 1.2 times the title's height (its
+   // ascent and descent at size 0.055) is more: then the box, and with it
+   // the text, is larger.
+   struct Case {
+      const char *fTitle;
+      bool fTaller;
+   };
+   const Case cases[] = {{"Dose", false}, {"Graph", true}, {"D_{bio} sur X", true}};
+   for (const Case &c : cases) {
+      TH1F h("htitle", c.fTitle, 10, 0, 10);
+      h.SetDirectory(nullptr);
+      h.Fill(1);
+      auto *canvas = new TCanvas("title_test", "", 700, 500);
+      h.Draw();
+      canvas->SaveAs(fDir.File("title.png").c_str());
+      auto *title = dynamic_cast<TPaveText *>(canvas->GetListOfPrimitives()->FindObject("title"));
+      ASSERT_NE(title, nullptr) << c.fTitle;
+      EXPECT_NEAR(title->GetY2NDC(), 0.995, 1e-6) << c.fTitle;
+      if (c.fTaller) {
+         EXPECT_LT(title->GetY1NDC(), 0.94 - 0.002) << c.fTitle;
+      } else {
+         EXPECT_NEAR(title->GetY1NDC(), 0.94, 1e-6) << c.fTitle;
+      }
+      canvas->GetListOfPrimitives()->Remove(&h);
+      delete canvas;
+   }
 }
 
 TEST_F(PainterFiles, WindowPaintingMatchesTheFileAndScalesToTheArea)
