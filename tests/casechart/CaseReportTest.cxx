@@ -416,3 +416,19 @@ TEST(WormDatabase, AWormIsReadOnceLabelledAndItsDirectoryNamedWithFourDigits)
    EXPECT_TRUE(label->GetNDC());
    EXPECT_EQ(gPad, canvas.Get());
 }
+
+TEST_F(CaseReport, ARecordReachesOnlyThePlotOfTheReaderThatMadeIt)
+{
+   // an examination whose later Type ID line names CT images: read as an
+   // examination, it must not be drawn as a CT image
+   ScratchDir worm;
+   worm.Write("result-evt00001.txt", "|-- Type ID : WORM.MEDICINE.EXAMEN_SANTE.RESULT.R.INSTANCE\n"
+                                     "|-- Date :  4 jours\n"
+                                     "`-- Data : Sante : GRADE_2\n"
+                                     "|-- Type ID : WORM.MEDICINE.CT_IMAGE.RESULT.R.INSTANCE\n");
+   testing::internal::CaptureStderr();
+   Plot_All_Results(Read_Results(worm.Path().c_str()));
+   testing::internal::GetCapturedStderr();
+   EXPECT_EQ(Scene(fCanvas->GetPad(1)), std::vector<std::string>{"TGraph::apl"});
+   EXPECT_TRUE(Scene(fCanvas->GetPad(2)).empty());
+}
