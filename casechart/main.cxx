@@ -17,7 +17,6 @@
 #include "CaseReport.h"
 #include "TApplication.h"
 #include "TCanvas.h"
-#include "TLeaf.h"
 #include "TList.h"
 #include "TROOT.h"
 #include "TString.h"

@@ -21,7 +21,9 @@
 #include "TPaletteAxis.h"
 #include "TPaveText.h"
 #include "TStyle.h"
+#include "TLeaf.h"
 #include "TText.h"
+#include "TTree.h"
 
 namespace {
 
@@ -431,4 +433,38 @@ TEST_F(CaseReport, ARecordReachesOnlyThePlotOfTheReaderThatMadeIt)
    testing::internal::GetCapturedStderr();
    EXPECT_EQ(Scene(fCanvas->GetPad(1)), std::vector<std::string>{"TGraph::apl"});
    EXPECT_TRUE(Scene(fCanvas->GetPad(2)).empty());
+}
+
+TEST(WormDatabase, TreeBuildersReplaceTheCallersTree)
+{
+   ScratchDir dir;
+   dir.Write("cells.txt", "0 1 900 200\n1.5 1 850 180\n");
+   dir.Write("damage.txt", "3 1 3.7 1.35 227700 87309.1\n");
+   TTree* tree = nullptr;
+   BuildNbCellsTree(&tree, dir.File("cells.txt").c_str());
+   ASSERT_NE(tree, nullptr);
+   EXPECT_STREQ(tree->GetName(), "cellEvol");
+   EXPECT_STREQ(tree->GetTitle(), "Worm evol with date");
+   EXPECT_EQ(tree->GetEntries(), 2);
+   EXPECT_EQ(tree->GetMarkerStyle(), 20);
+   EXPECT_STREQ(tree->GetLeaf("index")->GetTypeName(), "Int_t");
+   EXPECT_EQ(gROOT->FindObject("cellEvol"), tree);
+
+   // the builder deletes the tree it is given: it leaves the directory
+   BuildDegIrradTree(&tree, dir.File("damage.txt").c_str());
+   EXPECT_EQ(gROOT->FindObject("cellEvol"), nullptr);
+   EXPECT_STREQ(tree->GetName(), "degIrrad");
+   EXPECT_STREQ(tree->GetTitle(), "Irrad damages");
+   EXPECT_EQ(tree->GetMarkerStyle(), 24);
+   EXPECT_EQ(tree->GetListOfBranches()->GetSize(), 6);
+   EXPECT_DOUBLE_EQ((tree->GetEntry(0), tree->GetLeaf("nSurv")->GetValue()), 87309.1);
+
+   // a table that cannot be opened: ROOT's error and an empty tree
+   testing::internal::CaptureStderr();
+   BuildDegIrradTree(&tree, dir.File("missing.txt").c_str());
+   EXPECT_EQ(testing::internal::GetCapturedStderr(),
+             "Error in <TTree::ReadFile>: Cannot open file: " + dir.File("missing.txt") + "\n");
+   EXPECT_EQ(tree->GetEntries(), 0);
+   EXPECT_EQ(tree->GetMarkerStyle(), 24);
+   delete tree;
 }
