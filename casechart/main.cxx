@@ -10,7 +10,6 @@
 // The report is shown in a window until it is closed; with -b, or without a
 // display, nothing is shown and the command ends once drawn and saved.
 
-#include <cstdlib>
 #include <iostream>
 #include <vector>
 
