@@ -3,7 +3,6 @@
 #include "TVirtualPad.h"
 #include "TVirtualPadPainter.h"
 
-#include <cstring>
 
 TBox::TBox() = default;
 

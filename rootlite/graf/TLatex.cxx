@@ -4,7 +4,9 @@
 #include "TVirtualPadPainter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>

@@ -5,7 +5,6 @@
 #include "TVirtualPadPainter.h"
 
 #include <cmath>
-#include <cstring>
 
 TPave::TPave() : fOption("brNDC") {}
 

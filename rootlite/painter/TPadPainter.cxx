@@ -2,9 +2,7 @@
 
 #include "TCanvas.h"
 #include "TColor.h"
-#include "TMath.h"
 #include "TROOT.h"
-#include "TStyle.h"
 #include "TVirtualPad.h"
 
 #include <pango/pangocairo.h>

@@ -389,7 +389,7 @@ TEST(TBufferJSON, CanvasSaveAsJson)
    testing::internal::CaptureStderr();
    canvas.SaveAs(file.c_str());
    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-             "Info in <TCanvas::SaveAs>: ROOT json file " + file + " has been created\n");
+             "Info in <TCanvas::SaveAs>: ROOT file " + file + " has been created\n");
    std::ifstream in(file);
    std::stringstream text;
    text << in.rdbuf();
@@ -404,3 +404,28 @@ TEST(TBufferJSON, CanvasSaveAsJson)
 }
 
 } // namespace
+
+// A canvas saved as JSON after it has been painted (Save As from the
+// window, a second --save) holds the title box the painter added: it must
+// be written as the pave it is, with its lines.
+TEST(TBufferJSON, TitleBoxOfAPaintedCanvasIsWrittenWhole)
+{
+   gROOT->SetBatch(kTRUE);
+   ScratchDir dir;
+   TCanvas canvas("json_painted", "Painted", 600, 400);
+   auto *h = new TH1F("json_painted_h", "A title", 10, 0, 10);
+   h->Fill(3);
+   h->Draw();
+   testing::internal::CaptureStderr();
+   canvas.SaveAs(dir.File("painted.png").c_str());
+   testing::internal::GetCapturedStderr();
+   ASSERT_NE(canvas.GetListOfPrimitives()->FindObject("title"), nullptr);
+   const std::string json = TBufferJSON::ToJSON(&canvas, 3).Data();
+   const auto at = json.find("\"fName\":\"title\"");
+   ASSERT_NE(at, std::string::npos) << json;
+   const auto start = json.rfind("\"_typename\"", at);
+   const std::string type = "\"_typename\":\"TPaveText\"";
+   EXPECT_EQ(json.compare(start, type.size(), type), 0) << json.substr(start, 60);
+   EXPECT_NE(json.find("\"fLines\"", at), std::string::npos);
+   delete h;
+}
