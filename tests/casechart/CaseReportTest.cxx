@@ -117,6 +117,11 @@ TEST_F(CaseReport, AProtocolWithoutExaminationsStandsAtTheSameFractionsOfRowOne)
    EXPECT_DOUBLE_EQ(box->GetY1NDC(), 0.35);
    EXPECT_DOUBLE_EQ(box->GetX2NDC(), 0.27);
    EXPECT_DOUBLE_EQ(box->GetY2NDC(), 0.88);
+   // converted while the pad spans 0 to 1: the same numbers in its coordinates
+   EXPECT_DOUBLE_EQ(box->GetX1(), 0.12);
+   EXPECT_DOUBLE_EQ(box->GetY1(), 0.35);
+   EXPECT_DOUBLE_EQ(box->GetX2(), 0.27);
+   EXPECT_DOUBLE_EQ(box->GetY2(), 0.88);
    EXPECT_STREQ(box->GetOption(), "br");
    // the earliest protocol
    const char* lines[] = {"Machine      : Proton", "Dose Tumeur  : 2.00 Gy", "Nb Fractions : 3",
