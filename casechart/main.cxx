@@ -10,14 +10,12 @@
 // The report is shown in a window until it is closed; with -b, or without a
 // display, nothing is shown and the command ends once drawn and saved.
 
-#include <cstdlib>
 #include <iostream>
 #include <vector>
 
 #include "CaseReport.h"
 #include "TApplication.h"
 #include "TCanvas.h"
-#include "TLeaf.h"
 #include "TList.h"
 #include "TROOT.h"
 #include "TString.h"

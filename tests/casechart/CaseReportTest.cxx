@@ -21,7 +21,9 @@
 #include "TPaletteAxis.h"
 #include "TPaveText.h"
 #include "TStyle.h"
+#include "TLeaf.h"
 #include "TText.h"
+#include "TTree.h"
 
 namespace {
 
@@ -115,6 +117,11 @@ TEST_F(CaseReport, AProtocolWithoutExaminationsStandsAtTheSameFractionsOfRowOne)
    EXPECT_DOUBLE_EQ(box->GetY1NDC(), 0.35);
    EXPECT_DOUBLE_EQ(box->GetX2NDC(), 0.27);
    EXPECT_DOUBLE_EQ(box->GetY2NDC(), 0.88);
+   // converted while the pad spans 0 to 1: the same numbers in its coordinates
+   EXPECT_DOUBLE_EQ(box->GetX1(), 0.12);
+   EXPECT_DOUBLE_EQ(box->GetY1(), 0.35);
+   EXPECT_DOUBLE_EQ(box->GetX2(), 0.27);
+   EXPECT_DOUBLE_EQ(box->GetY2(), 0.88);
    EXPECT_STREQ(box->GetOption(), "br");
    // the earliest protocol
    const char* lines[] = {"Machine      : Proton", "Dose Tumeur  : 2.00 Gy", "Nb Fractions : 3",
@@ -415,4 +422,54 @@ TEST(WormDatabase, AWormIsReadOnceLabelledAndItsDirectoryNamedWithFourDigits)
    EXPECT_FLOAT_EQ(label->GetTextSize(), 0.08);
    EXPECT_TRUE(label->GetNDC());
    EXPECT_EQ(gPad, canvas.Get());
+}
+
+TEST_F(CaseReport, ARecordReachesOnlyThePlotOfTheReaderThatMadeIt)
+{
+   // an examination whose later Type ID line names CT images: read as an
+   // examination, it must not be drawn as a CT image
+   ScratchDir worm;
+   worm.Write("result-evt00001.txt", "|-- Type ID : WORM.MEDICINE.EXAMEN_SANTE.RESULT.R.INSTANCE\n"
+                                     "|-- Date :  4 jours\n"
+                                     "`-- Data : Sante : GRADE_2\n"
+                                     "|-- Type ID : WORM.MEDICINE.CT_IMAGE.RESULT.R.INSTANCE\n");
+   testing::internal::CaptureStderr();
+   Plot_All_Results(Read_Results(worm.Path().c_str()));
+   testing::internal::GetCapturedStderr();
+   EXPECT_EQ(Scene(fCanvas->GetPad(1)), std::vector<std::string>{"TGraph::apl"});
+   EXPECT_TRUE(Scene(fCanvas->GetPad(2)).empty());
+}
+
+TEST(WormDatabase, TreeBuildersReplaceTheCallersTree)
+{
+   ScratchDir dir;
+   dir.Write("cells.txt", "0 1 900 200\n1.5 1 850 180\n");
+   dir.Write("damage.txt", "3 1 3.7 1.35 227700 87309.1\n");
+   TTree* tree = nullptr;
+   BuildNbCellsTree(&tree, dir.File("cells.txt").c_str());
+   ASSERT_NE(tree, nullptr);
+   EXPECT_STREQ(tree->GetName(), "cellEvol");
+   EXPECT_STREQ(tree->GetTitle(), "Worm evol with date");
+   EXPECT_EQ(tree->GetEntries(), 2);
+   EXPECT_EQ(tree->GetMarkerStyle(), 20);
+   EXPECT_STREQ(tree->GetLeaf("index")->GetTypeName(), "Int_t");
+   EXPECT_EQ(gROOT->FindObject("cellEvol"), tree);
+
+   // the builder deletes the tree it is given: it leaves the directory
+   BuildDegIrradTree(&tree, dir.File("damage.txt").c_str());
+   EXPECT_EQ(gROOT->FindObject("cellEvol"), nullptr);
+   EXPECT_STREQ(tree->GetName(), "degIrrad");
+   EXPECT_STREQ(tree->GetTitle(), "Irrad damages");
+   EXPECT_EQ(tree->GetMarkerStyle(), 24);
+   EXPECT_EQ(tree->GetListOfBranches()->GetSize(), 6);
+   EXPECT_DOUBLE_EQ((tree->GetEntry(0), tree->GetLeaf("nSurv")->GetValue()), 87309.1);
+
+   // a table that cannot be opened: ROOT's error and an empty tree
+   testing::internal::CaptureStderr();
+   BuildDegIrradTree(&tree, dir.File("missing.txt").c_str());
+   EXPECT_EQ(testing::internal::GetCapturedStderr(),
+             "Error in <TTree::ReadFile>: Cannot open file: " + dir.File("missing.txt") + "\n");
+   EXPECT_EQ(tree->GetEntries(), 0);
+   EXPECT_EQ(tree->GetMarkerStyle(), 24);
+   delete tree;
 }
