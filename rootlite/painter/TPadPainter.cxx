@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -64,41 +66,87 @@ void FontFace(Int_t family, const char *&name, PangoStyle &style, PangoWeight &w
       weight = PANGO_WEIGHT_BOLD;
 }
 
-// A Pango layout of a text in the painter's current font at em pixels.
-PangoLayout *MakeLayout(cairo_t *cr, Font_t font, Double_t em, const char *text)
+// A Pango context with the painter's font options: the same metrics on
+// every surface, no hinting of positions.
+PangoContext *MakeContext()
 {
    PangoContext *context = pango_font_map_create_context(FontMap());
    cairo_font_options_t *options = cairo_font_options_create();
-   // The same metrics on every surface: no hinting of positions.
    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
    pango_cairo_context_set_font_options(context, options);
    cairo_font_options_destroy(options);
-   if (cr) pango_cairo_update_context(cr, context);
+   return context;
+}
+
+// The font description of ROOT's font number at em pixels, made once per
+// (font, em): each new description costs Pango a font match.
+const PangoFontDescription *FontDescription(Font_t font, Double_t em)
+{
+   static std::map<std::pair<Font_t, Double_t>, PangoFontDescription *> descriptions;
+   PangoFontDescription *&desc = descriptions[{font, em}];
+   if (!desc) {
+      const char *name;
+      PangoStyle style;
+      PangoWeight weight;
+      FontFace(font / 10, name, style, weight);
+      desc = pango_font_description_from_string(name);
+      pango_font_description_set_style(desc, style);
+      pango_font_description_set_weight(desc, weight);
+      pango_font_description_set_absolute_size(desc, std::max(em, 1.0) * PANGO_SCALE);
+   }
+   return desc;
+}
+
+// A Pango layout of a text in ROOT's font number at em pixels.
+PangoLayout *MakeLayout(PangoContext *context, Font_t font, Double_t em, const char *text)
+{
    PangoLayout *layout = pango_layout_new(context);
-   g_object_unref(context);
-   const char *name;
-   PangoStyle style;
-   PangoWeight weight;
-   FontFace(font / 10, name, style, weight);
-   PangoFontDescription *desc = pango_font_description_from_string(name);
-   pango_font_description_set_style(desc, style);
-   pango_font_description_set_weight(desc, weight);
-   pango_font_description_set_absolute_size(desc, std::max(em, 1.0) * PANGO_SCALE);
-   pango_layout_set_font_description(layout, desc);
-   pango_font_description_free(desc);
+   pango_layout_set_font_description(layout, FontDescription(font, em));
    pango_layout_set_text(layout, text, -1);
    return layout;
 }
 
-// A context for measuring text outside a paint of its own (GetTextExtent
-// may come before anything is drawn).
-cairo_t *MeasureContext()
+// What the painter needs of a text's layout, in Pango units.
+struct TextMetrics {
+   PangoRectangle fInk;
+   PangoRectangle fLogical;
+   Int_t fBaseline;
+};
+
+TextMetrics Measure(PangoLayout *layout)
 {
-   static cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-   static cairo_t *cr = cairo_create(surface);
-   return cr;
+   TextMetrics m;
+   pango_layout_get_extents(layout, &m.fInk, &m.fLogical);
+   m.fBaseline = pango_layout_get_baseline(layout);
+   return m;
+}
+
+// The metrics of a text measured outside a paint of its own (GetTextExtent
+// may come before anything is drawn), on a context of its own, kept per
+// (font, em, text): axis labels and TLatex measure the same texts again
+// and again.
+const TextMetrics &MeasuredText(Font_t font, Double_t em, const char *text)
+{
+   static PangoContext *context = [] {
+      cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+      cairo_t *cr = cairo_create(surface);
+      PangoContext *c = MakeContext();
+      pango_cairo_update_context(cr, c);
+      cairo_destroy(cr);
+      cairo_surface_destroy(surface);
+      return c;
+   }();
+   static std::map<std::tuple<Font_t, Double_t, std::string>, TextMetrics> cache;
+   auto key = std::make_tuple(font, em, std::string(text));
+   auto it = cache.find(key);
+   if (it == cache.end()) {
+      PangoLayout *layout = MakeLayout(context, font, em, text);
+      it = cache.emplace(std::move(key), Measure(layout)).first;
+      g_object_unref(layout);
+   }
+   return it->second;
 }
 } // namespace
 
@@ -108,7 +156,11 @@ TPadPainter::TPadPainter(cairo_t *cr, ESurface surface, Double_t pointsPerPixel)
    cairo_save(fCr);
 }
 
-TPadPainter::~TPadPainter() { cairo_restore(fCr); }
+TPadPainter::~TPadPainter()
+{
+   if (fContext) g_object_unref(fContext);
+   cairo_restore(fCr);
+}
 
 Bool_t TPadPainter::IsRaster() const { return fSurface == kImage || fSurface == kWindow; }
 
@@ -508,7 +560,11 @@ void TPadPainter::PaintText(Double_t px, Double_t py, const char *text)
    if (!text || !*text) return;
    const Double_t em = TextEm();
    if (em <= 0) return;
-   PangoLayout *layout = MakeLayout(fCr, GetTextFont(), em, text);
+   // The context follows the surface and the transformation in force
+   // before the text's own turn.
+   if (!fContext) fContext = MakeContext();
+   pango_cairo_update_context(fCr, fContext);
+   PangoLayout *layout = MakeLayout(fContext, GetTextFont(), em, text);
    PangoRectangle ink, logical;
    pango_layout_get_extents(layout, &ink, &logical);
    const Double_t baseline = pango_layout_get_baseline(layout) / Double_t(PANGO_SCALE);
@@ -607,11 +663,7 @@ void TPadPainter::GetTextExtent(UInt_t &w, UInt_t &h, const char *text)
    GetTextAscentDescent(a, d, text);
    const Double_t em = TextEm();
    if (!text || !*text || em <= 0) return;
-   PangoLayout *layout = MakeLayout(MeasureContext(), GetTextFont(), em, text);
-   PangoRectangle logical;
-   pango_layout_get_extents(layout, nullptr, &logical);
-   g_object_unref(layout);
-   w = UInt_t(logical.width / Double_t(PANGO_SCALE) + 0.5);
+   w = UInt_t(MeasuredText(GetTextFont(), em, text).fLogical.width / Double_t(PANGO_SCALE) + 0.5);
    h = a + d;
 }
 
@@ -620,11 +672,9 @@ void TPadPainter::GetTextAscentDescent(UInt_t &a, UInt_t &d, const char *text)
    a = d = 0;
    const Double_t em = TextEm();
    if (!text || !*text || em <= 0) return;
-   PangoLayout *layout = MakeLayout(MeasureContext(), GetTextFont(), em, text);
-   PangoRectangle ink;
-   pango_layout_get_extents(layout, &ink, nullptr);
-   const Double_t baseline = pango_layout_get_baseline(layout) / Double_t(PANGO_SCALE);
-   g_object_unref(layout);
+   const TextMetrics &m = MeasuredText(GetTextFont(), em, text);
+   const PangoRectangle &ink = m.fInk;
+   const Double_t baseline = m.fBaseline / Double_t(PANGO_SCALE);
    if (ink.height <= 0) return;
    const Double_t top = ink.y / Double_t(PANGO_SCALE);
    const Double_t bottom = (ink.y + ink.height) / Double_t(PANGO_SCALE);

@@ -83,6 +83,7 @@ private:
    void AddSvgText(Double_t x, Double_t y, Double_t em, const char *text);
 
    cairo_t *fCr;
+   struct _PangoContext *fContext = nullptr; // made with the first text painted
    ESurface fSurface;
    Double_t fPointsPerPixel;
    TVirtualPad *fPad = nullptr;
