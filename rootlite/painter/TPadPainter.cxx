@@ -37,7 +37,9 @@ const std::vector<Double_t> &DashPattern(Int_t style)
    return patterns[(style >= 1 && style <= 10) ? style : 1];
 }
 
-// One Pango font map for the process, made at the first text drawn.
+// One Pango font map for the process, made with the first painter: Pango
+// loads the fontconfig set-up in a thread of its own from then on, while
+// the first pad paints its boxes and lines.
 PangoFontMap *FontMap()
 {
    static PangoFontMap *fontmap = pango_cairo_font_map_new();
@@ -154,6 +156,7 @@ TPadPainter::TPadPainter(cairo_t *cr, ESurface surface, Double_t pointsPerPixel)
    : fCr(cr), fSurface(surface), fPointsPerPixel(pointsPerPixel > 0 ? pointsPerPixel : 1.)
 {
    cairo_save(fCr);
+   FontMap();
 }
 
 TPadPainter::~TPadPainter()
