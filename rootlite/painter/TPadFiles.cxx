@@ -38,9 +38,10 @@ void PaperSize(Double_t w, Double_t h, Double_t &wcm, Double_t &hcm)
 Bool_t Exists(const char *name) { return access(name, F_OK) == 0; }
 
 // Writes an RGB24 image as an 8-bit RGB PNG. Plots are mostly flat
-// colour: the "sub" filter and a light compression keep files small and
-// the writing a few milliseconds (cairo's own writer spends ten times as
-// long in its adaptive filters).
+// colour: unfiltered rows and a light compression keep files small and
+// the writing a few milliseconds (the "sub" filter costs a fifth more time
+// for larger files; cairo's own writer spends ten times as long in its
+// adaptive filters).
 Bool_t WritePng(cairo_surface_t *surface, const char *name)
 {
    cairo_surface_flush(surface);
@@ -58,7 +59,7 @@ Bool_t WritePng(cairo_surface_t *surface, const char *name)
       png_init_io(png, file);
       png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                    PNG_FILTER_TYPE_DEFAULT);
-      png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+      png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
       png_set_compression_level(png, 1);
       png_write_info(png, info);
       for (Int_t y = 0; y < h; y++) {
