@@ -125,11 +125,16 @@ TextMetrics Measure(PangoLayout *layout)
    return m;
 }
 
-// The metrics of a text measured outside a paint of its own (GetTextExtent
-// may come before anything is drawn), on a context of its own, kept per
-// (font, em, text): axis labels and TLatex measure the same texts again
-// and again.
-const TextMetrics &MeasuredText(Font_t font, Double_t em, const char *text)
+// A text laid out outside a paint of its own (GetTextExtent may come
+// before anything is drawn), on a context of its own with canvas pixels as
+// units, kept with its metrics per (font, em, text): axis labels and TLatex
+// measure the same texts again and again, and images draw them from here.
+struct MeasuredLayout {
+   PangoLayout *fLayout;
+   TextMetrics fMetrics;
+};
+
+const MeasuredLayout &MeasuredText(Font_t font, Double_t em, const char *text)
 {
    static PangoContext *context = [] {
       cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
@@ -140,15 +145,24 @@ const TextMetrics &MeasuredText(Font_t font, Double_t em, const char *text)
       cairo_surface_destroy(surface);
       return c;
    }();
-   static std::map<std::tuple<Font_t, Double_t, std::string>, TextMetrics> cache;
+   static std::map<std::tuple<Font_t, Double_t, std::string>, MeasuredLayout> cache;
    auto key = std::make_tuple(font, em, std::string(text));
    auto it = cache.find(key);
    if (it == cache.end()) {
       PangoLayout *layout = MakeLayout(context, font, em, text);
-      it = cache.emplace(std::move(key), Measure(layout)).first;
-      g_object_unref(layout);
+      it = cache.emplace(std::move(key), MeasuredLayout{layout, Measure(layout)}).first;
    }
    return it->second;
+}
+
+// Whether the context draws in canvas pixels unscaled and unturned (an
+// image at the canvas's size), where a measured layout draws as one made
+// for the context would.
+Bool_t IsPixelSpace(cairo_t *cr)
+{
+   cairo_matrix_t m;
+   cairo_get_matrix(cr, &m);
+   return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0;
 }
 } // namespace
 
@@ -563,14 +577,24 @@ void TPadPainter::PaintText(Double_t px, Double_t py, const char *text)
    if (!text || !*text) return;
    const Double_t em = TextEm();
    if (em <= 0) return;
-   // The context follows the surface and the transformation in force
-   // before the text's own turn.
-   if (!fContext) fContext = MakeContext();
-   pango_cairo_update_context(fCr, fContext);
-   PangoLayout *layout = MakeLayout(fContext, GetTextFont(), em, text);
-   PangoRectangle ink, logical;
-   pango_layout_get_extents(layout, &ink, &logical);
-   const Double_t baseline = pango_layout_get_baseline(layout) / Double_t(PANGO_SCALE);
+   // SVG keeps only the text and its place; an unscaled image draws the
+   // measured layout; other surfaces lay the text out on a context that
+   // follows them and the transformation in force before the text's turn.
+   const Bool_t measured = fSurface == kSVG || (fSurface == kImage && IsPixelSpace(fCr));
+   PangoLayout *layout;
+   TextMetrics m;
+   if (measured) {
+      const MeasuredLayout &ml = MeasuredText(GetTextFont(), em, text);
+      layout = ml.fLayout;
+      m = ml.fMetrics;
+   } else {
+      if (!fContext) fContext = MakeContext();
+      pango_cairo_update_context(fCr, fContext);
+      layout = MakeLayout(fContext, GetTextFont(), em, text);
+      m = Measure(layout);
+   }
+   const PangoRectangle &ink = m.fInk, &logical = m.fLogical;
+   const Double_t baseline = m.fBaseline / Double_t(PANGO_SCALE);
    const Double_t advance = logical.width / Double_t(PANGO_SCALE);
    const Double_t ascent = std::max(0., baseline - ink.y / Double_t(PANGO_SCALE));
    const Int_t halign = GetTextAlign() / 10, valign = GetTextAlign() % 10;
@@ -590,7 +614,7 @@ void TPadPainter::PaintText(Double_t px, Double_t py, const char *text)
       pango_cairo_show_layout(fCr, layout);
    }
    cairo_restore(fCr);
-   g_object_unref(layout);
+   if (!measured) g_object_unref(layout);
 }
 
 ////////////////////////////////////////////////////////////////////////////////
@@ -666,7 +690,7 @@ void TPadPainter::GetTextExtent(UInt_t &w, UInt_t &h, const char *text)
    GetTextAscentDescent(a, d, text);
    const Double_t em = TextEm();
    if (!text || !*text || em <= 0) return;
-   w = UInt_t(MeasuredText(GetTextFont(), em, text).fLogical.width / Double_t(PANGO_SCALE) + 0.5);
+   w = UInt_t(MeasuredText(GetTextFont(), em, text).fMetrics.fLogical.width / Double_t(PANGO_SCALE) + 0.5);
    h = a + d;
 }
 
@@ -675,7 +699,7 @@ void TPadPainter::GetTextAscentDescent(UInt_t &a, UInt_t &d, const char *text)
    a = d = 0;
    const Double_t em = TextEm();
    if (!text || !*text || em <= 0) return;
-   const TextMetrics &m = MeasuredText(GetTextFont(), em, text);
+   const TextMetrics &m = MeasuredText(GetTextFont(), em, text).fMetrics;
    const PangoRectangle &ink = m.fInk;
    const Double_t baseline = m.fBaseline / Double_t(PANGO_SCALE);
    if (ink.height <= 0) return;
