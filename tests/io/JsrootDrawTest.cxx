@@ -2,6 +2,7 @@
 // the file must parse, every reference must resolve to the object it
 // stands for, and JSROOT must find the objects, options and texts of the
 // scene that was saved.
+#include "CommandOutput.h"
 #include "ScratchDir.h"
 
 #include "TBox.h"
@@ -20,12 +21,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <array>
 #include <cstdlib>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,19 +49,9 @@ DrawResult DrawWithJsroot(const ScratchDir &dir, const std::string &json, const 
    const std::string picture = dir.File(output);
    const std::string command = std::string("'") + JSROOT_NODE + "' '" + JSROOT_DIR + "/draw.mjs' '" +
                                json + "' '" + picture + "'";
-   FILE *pipe = popen(command.c_str(), "r");
-   if (!pipe) return result;
-   std::string out;
-   std::array<char, 4096> buffer;
-   while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-   const int raw = pclose(pipe);
-   result.fStatus = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-   std::istringstream lines(out);
+   std::istringstream lines(CommandOutput(command, &result.fStatus));
    for (std::string line; std::getline(lines, line);) result.fLines.push_back(line);
-   std::ifstream in(picture, std::ios::binary);
-   std::stringstream text;
-   text << in.rdbuf();
-   result.fPicture = text.str();
+   result.fPicture = ReadText(picture);
    return result;
 }
 

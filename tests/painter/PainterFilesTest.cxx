@@ -1,5 +1,6 @@
 // Files written by SaveAs through the cairo painter: pixels of PNG files at
 // known places, texts and page size of PDF files, SVG texts, messages.
+#include "CommandOutput.h"
 #include "PngImage.h"
 #include "ScratchDir.h"
 
@@ -16,12 +17,10 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -40,16 +39,6 @@ public:
       painter->DrawPolyMarker(1, &x, &y);
    }
 };
-
-std::string Output(const std::string &command)
-{
-   std::string out;
-   std::unique_ptr<FILE, int (*)(FILE *)> pipe(popen(command.c_str(), "r"), pclose);
-   if (!pipe) return out;
-   std::array<char, 4096> buffer;
-   while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
-   return out;
-}
 
 template <class T>
 T *Owned(T *obj)
@@ -152,12 +141,12 @@ TEST_F(PainterFiles, PdfPageFollowsTheCanvasAspectAndHoldsTheTexts)
    fCanvas->SaveAs(file.c_str());
    ASSERT_TRUE(std::filesystem::exists(file));
    // 1196 x 872 pixels on a picture 20 cm wide.
-   EXPECT_NE(Output("pdfinfo " + file).find("Page size:       566.929 x 413.346 pts"), std::string::npos);
-   const std::string text = Output("pdftotext " + file + " -");
+   EXPECT_NE(CommandOutput("pdfinfo " + file).find("Page size:       566.929 x 413.346 pts"), std::string::npos);
+   const std::string text = CommandOutput("pdftotext " + file + " -");
    EXPECT_NE(text.find("Depth in water (mm)"), std::string::npos) << text;
    EXPECT_NE(text.find("Profile number"), std::string::npos) << text;
    // The exponent is a text of its own, smaller and higher than its base.
-   const std::string xml = Output("pdftohtml -xml -i -stdout " + file);
+   const std::string xml = CommandOutput("pdftohtml -xml -i -stdout " + file);
    const size_t base = xml.find(">Fluency (Proton/mm<");
    const size_t exponent = xml.find(">2<");
    ASSERT_NE(base, std::string::npos) << xml;
@@ -176,7 +165,7 @@ TEST_F(PainterFiles, SvgParsesAndHoldsTheTexts)
    MakeTitles();
    const std::string file = fDir.File("plan.svg");
    fCanvas->SaveAs(file.c_str());
-   EXPECT_EQ(Output("xmllint --noout " + file + " 2>&1 && echo parsed"), "parsed\n");
+   EXPECT_EQ(CommandOutput("xmllint --noout " + file + " 2>&1 && echo parsed"), "parsed\n");
    std::ifstream in(file);
    std::stringstream svg;
    svg << in.rdbuf();
