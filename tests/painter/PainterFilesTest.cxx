@@ -107,6 +107,10 @@ protected:
       auto *box = Owned(new TBox(0.4, 0.7, 0.6, 0.9));
       box->SetFillColor(602);
       box->Draw();
+      // 1 px wide, from pixel row 378 (v 0.2) to 330 (v 0.3) in column 348
+      auto *tick = Owned(new TLine(0.5, 0.2, 0.5, 0.3));
+      tick->SetNDC();
+      tick->Draw();
       auto *pave = Owned(new TPaveText(0.12, 0.35, 0.27, 0.88, "brNDC"));
       pave->AddText("Protocol");
       pave->Draw();
@@ -168,6 +172,9 @@ TEST_F(PainterFiles, PngPixelsAtKnownPlaces)
       {"marker centre", 459, 236, Pixel{255, 0, 0}},
       {"marker, 3 px off", 459, 239, Pixel{255, 0, 0}},
       {"beyond the marker", 459, 242, yellow},
+      {"1-px line, lower end pixel", 348, 378, black},
+      {"1-px line, upper end pixel", 348, 330, black},
+      {"beyond the 1-px line's end", 348, 328, yellow},
       {"box", 348, 123, Pixel{0, 0, 153}},
       {"pave fill", 88, 64, Pixel{242, 242, 242}},
       {"pave shadow", 136, 309, black},
