@@ -377,6 +377,7 @@ void TPadPainter::DrawPolyMarker(Int_t n, const Double_t *x, const Double_t *y)
    ApplyColor(GetMarkerColor());
    cairo_set_dash(fCr, nullptr, 0, 0);
    cairo_set_line_width(fCr, stroke);
+   cairo_set_line_cap(fCr, CAIRO_LINE_CAP_BUTT);
    cairo_set_line_join(fCr, CAIRO_LINE_JOIN_MITER);
    for (Int_t i = 0; i < n; i++) {
       Double_t cx = PadToPixelX(x[i]), cy = PadToPixelY(y[i]);
