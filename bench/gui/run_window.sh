@@ -8,24 +8,17 @@
 #
 # usage: bench/gui/run_window.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
+source "$(dirname "$0")/../whole_process.sh"
 
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-build_dir=${1:-$source_dir/build}
+bench_setup "${1:-}"
 runs=${2:-20}
-binary=$build_dir/doseplan/doseplan
-[ -x "$binary" ] || { echo "no doseplan binary at $binary: build first" >&2; exit 1; }
-
-work=$(mktemp -d)
-cd "$work"
 exec 3> display.txt
 Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
+bench_pids=$!
 exec 3>&-
-trap 'kill $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.05; done
 export DISPLAY=:$(cat display.txt)
-export WORM_TPS_DATA_DIR=$source_dir/data ROOTLITE_GUI_TRACE=1
+export ROOTLITE_GUI_TRACE=1
 
 for _ in $(seq "$runs"); do
    : > err.txt
@@ -37,5 +30,5 @@ for _ in $(seq "$runs"); do
    kill $pid 2> /dev/null; wait $pid 2> /dev/null || true
    awk -v a="$start" -v b="$painted" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
 done | sort -n > times.txt
-median=$(awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }' times.txt)
+median=$(bench_median times.txt)
 echo "window start-up to the first paint of the plan: median ${median} ms over $runs runs"

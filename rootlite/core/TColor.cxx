@@ -274,30 +274,31 @@ Int_t TColor::GetColor(const char *hexcolor)
    return 0;
 }
 
+namespace {
+// The colour `offset` above `n`, made once: n's hue and saturation with its
+// lightness scaled by `factor`.
+Int_t ShadeOf(Int_t n, Int_t offset, Float_t factor, const char *suffix)
+{
+   TColor *color = TColor::GetColorByIndex(n);
+   if (!color) return -1;
+   const Int_t ns = n + offset;
+   if (TColor::GetColorByIndex(ns)) return ns;
+   Float_t r, g, b;
+   TColor::HLStoRGB(color->GetHue(), factor * color->GetLight(), color->GetSaturation(), r, g, b);
+   TString name = TString(color->GetName()) + suffix;
+   new TColor(ns, r, g, b, name.Data());
+   return ns;
+}
+} // namespace
+
 Int_t TColor::GetColorDark(Int_t n)
 {
-   TColor *color = GetColorByIndex(n);
-   if (!color) return -1;
-   Int_t nd = n + 100;
-   if (GetColorByIndex(nd)) return nd;
-   Float_t r, g, b;
-   HLStoRGB(color->GetHue(), 0.7f * color->GetLight(), color->GetSaturation(), r, g, b);
-   TString name = TString(color->GetName()) + "_dark";
-   new TColor(nd, r, g, b, name.Data());
-   return nd;
+   return ShadeOf(n, 100, 0.7f, "_dark");
 }
 
 Int_t TColor::GetColorBright(Int_t n)
 {
-   TColor *color = GetColorByIndex(n);
-   if (!color) return -1;
-   Int_t nb = n + 150;
-   if (GetColorByIndex(nb)) return nb;
-   Float_t r, g, b;
-   HLStoRGB(color->GetHue(), 1.2f * color->GetLight(), color->GetSaturation(), r, g, b);
-   TString name = TString(color->GetName()) + "_bright";
-   new TColor(nb, r, g, b, name.Data());
-   return nb;
+   return ShadeOf(n, 150, 1.2f, "_bright");
 }
 
 Int_t TColor::GetColorTransparent(Int_t n, Float_t a)

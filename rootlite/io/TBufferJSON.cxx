@@ -149,26 +149,28 @@ void TBufferJSON::WriteString(const char *text)
 // Numbers are written in their shortest form that reads back to the same
 // value, so 0.005f stays 0.005 and 1 stays 1. JSON has no NaN or infinity:
 // those become null, which JSROOT reads as no value.
-void TBufferJSON::WriteDouble(Double_t value)
+namespace {
+template <class Number>
+void AppendNumber(std::string &out, Number value)
 {
    if (!std::isfinite(value)) {
-      fOut += "null";
+      out += "null";
       return;
    }
    char text[32];
    const auto res = std::to_chars(text, text + sizeof(text), value);
-   fOut.append(text, res.ptr);
+   out.append(text, res.ptr);
+}
+} // namespace
+
+void TBufferJSON::WriteDouble(Double_t value)
+{
+   AppendNumber(fOut, value);
 }
 
 void TBufferJSON::WriteFloat(Float_t value)
 {
-   if (!std::isfinite(value)) {
-      fOut += "null";
-      return;
-   }
-   char text[32];
-   const auto res = std::to_chars(text, text + sizeof(text), value);
-   fOut.append(text, res.ptr);
+   AppendNumber(fOut, value);
 }
 
 // ---------------------------------------------------------------- members
@@ -295,7 +297,9 @@ void TBufferJSON::CompressedArray(const Number *values, Int_t n, const char *typ
    fOut += '}';
 }
 
-void TBufferJSON::MemberArray(const char *name, const Double_t *values, Int_t n)
+// Each value in its own type's shortest form.
+template <class Number>
+void TBufferJSON::NumberArray(const char *name, const Number *values, Int_t n)
 {
    Key(name);
    if (fCompact / 10 >= 1 && n > 0) {
@@ -305,24 +309,19 @@ void TBufferJSON::MemberArray(const char *name, const Double_t *values, Int_t n)
    BeginArray();
    for (Int_t i = 0; i < n; ++i) {
       NextElement(i);
-      WriteDouble(values[i]);
+      AppendNumber(fOut, values[i]);
    }
    EndArray();
 }
 
+void TBufferJSON::MemberArray(const char *name, const Double_t *values, Int_t n)
+{
+   NumberArray(name, values, n);
+}
+
 void TBufferJSON::MemberArray(const char *name, const Float_t *values, Int_t n)
 {
-   Key(name);
-   if (fCompact / 10 >= 1 && n > 0) {
-      CompressedArray(values, n, ArrayTypeName(values));
-      return;
-   }
-   BeginArray();
-   for (Int_t i = 0; i < n; ++i) {
-      NextElement(i);
-      WriteFloat(values[i]);
-   }
-   EndArray();
+   NumberArray(name, values, n);
 }
 
 void TBufferJSON::MemberStrings(const char *name, const std::vector<TString> &texts)

@@ -95,6 +95,8 @@ private:
    void MemberStruct(const char *name, const char *typeName, const std::function<void()> &body);
    template <class Number>
    void CompressedArray(const Number *values, Int_t n, const char *typeName);
+   template <class Number>
+   void NumberArray(const char *name, const Number *values, Int_t n);
 
    void WriteObject(const TObject *obj);
    void WriteList(const TList &list, Bool_t withColors = kFALSE);

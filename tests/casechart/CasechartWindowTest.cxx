@@ -3,68 +3,28 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <regex>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "ScratchDir.h"
-#include "XServer.h"
+#include "XvfbSession.h"
 
 namespace {
 
 const std::string kSource = std::getenv("WORM_TPS_SOURCE_DIR") ? std::getenv("WORM_TPS_SOURCE_DIR") : ".";
 
-std::string ReadText(const std::string& fileName)
-{
-   std::ifstream in(fileName, std::ios::binary);
-   std::ostringstream text;
-   text << in.rdbuf();
-   return text.str();
-}
-
-int Field(const std::string& text, const std::string& name)
-{
-   std::smatch m;
-   if (!std::regex_search(text, m, std::regex(name + ":\\s+(-?\\d+)")))
-      return -1;
-   return std::stoi(m[1]);
-}
-
-class CasechartWindow : public testing::Test {
+class CasechartWindow : public XvfbSession {
 public:
+   CasechartWindow() : XvfbSession("casechart-window") {}
+
    /// Starts casechart in the scratch directory, standard input from a
    /// pipe the test writes to, and waits for its window.
    void Start(const std::vector<std::string>& args, const std::string& title)
    {
-      int input[2];
-      ASSERT_EQ(pipe(input), 0);
-      fPid = fork();
-      if (fPid == 0) {
-         dup2(input[0], 0);
-         close(input[1]);
-         if (chdir(fWork.Path().c_str()) != 0)
-            _exit(126);
-         dup2(open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
-         dup2(open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-         setenv("DISPLAY", fX.Name().c_str(), 1);
-         std::vector<char*> argv{const_cast<char*>(CASECHART_BIN)};
-         for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-         argv.push_back(nullptr);
-         execv(CASECHART_BIN, argv.data());
-         _exit(127);
-      }
-      close(input[0]);
-      fInput = input[1];
+      ASSERT_NO_FATAL_FAILURE(Launch(CASECHART_BIN, args, fX.Name(), {}, true));
       // the title as a pattern for the shell: "." stands for the quote of "'s"
       std::string pattern = title;
       for (char& c : pattern)
@@ -73,39 +33,8 @@ public:
       fWindow = fX.WaitForWindow(pattern);
       ASSERT_NE(fWindow, 0u) << ReadText(fWork.File(".stderr"));
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      fX.Run("xdotool windowfocus --sync " + Id());
+      Focus();
    }
-
-   /// The exit status, or -1 if the process did not end within 10 s.
-   int WaitForExit()
-   {
-      for (int i = 0; i < 200; ++i) {
-         int status = 0;
-         if (waitpid(fPid, &status, WNOHANG) == fPid) {
-            fPid = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-         }
-         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      return -1;
-   }
-
-   bool Running() { return fPid > 0 && waitpid(fPid, nullptr, WNOHANG) == 0; }
-
-   void TearDown() override
-   {
-      if (fInput >= 0)
-         close(fInput);
-      if (fPid > 0) {
-         kill(fPid, SIGKILL);
-         waitpid(fPid, nullptr, 0);
-      }
-   }
-
-   void Key(const std::string& keys) { fX.Run("xdotool key --clearmodifiers " + keys); }
-   void Enter() { ASSERT_EQ(write(fInput, "\n", 1), 1); }
-   std::string Out() const { return ReadText(fWork.File(".stdout")); }
-   std::string Id() const { return std::to_string(fWindow); }
 
    /// Whether a screenshot of the window shows the CT box of the first
    /// date (day 0 of the shipped worms, in the middle of the CT row): the
@@ -118,12 +47,6 @@ public:
          fX.Run("convert '" + shot + "' -crop 1x1+240+500 -format '%[fx:int(255*(r+g+b))]' info:");
       return !sum.empty() && std::stoi(sum) < 600;
    }
-
-   XServer fX;
-   ScratchDir fWork{"casechart-window"};
-   pid_t fPid = -1;
-   int fInput = -1;
-   unsigned long fWindow = 0;
 };
 
 } // namespace

@@ -3,16 +3,12 @@
 // screenshots.
 #include <gtest/gtest.h>
 
-#include "ScratchDir.h"
-#include "XServer.h"
-
-#include <fcntl.h>
+#include "XvfbSession.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
-#include <regex>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -20,17 +16,11 @@ namespace {
 
 const std::string kSource = std::getenv("WORM_TPS_SOURCE_DIR") ? std::getenv("WORM_TPS_SOURCE_DIR") : ".";
 
-std::string ReadText(const std::string &fileName)
-{
-   std::ifstream in(fileName, std::ios::binary);
-   std::ostringstream text;
-   text << in.rdbuf();
-   return text.str();
-}
-
 // One doseplan run showing its plan on the test's X server.
-class PlanWindow : public ::testing::Test {
+class PlanWindow : public XvfbSession {
 public:
+   PlanWindow() : XvfbSession("doseplan-window") {}
+
    void Start(const std::vector<std::string> &args = {"IRRAD_P", kSource + "/examples/tumour_two.txt"})
    {
       Launch(args, fX.Name());
@@ -41,62 +31,17 @@ public:
       for (int i = 0; i < 200 && Out().find("Chi2/ndf=") == std::string::npos; ++i)
          std::this_thread::sleep_for(std::chrono::milliseconds(50));
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      fX.Run("xdotool windowfocus --sync " + std::to_string(fWindow));
+      Focus();
    }
 
    void Launch(const std::vector<std::string> &args, const std::string &display)
    {
-      fPid = fork();
-      if (fPid == 0) {
-         if (chdir(fWork.Path().c_str()) != 0) _exit(126);
-         const int out = open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-         const int err = open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-         dup2(out, 1);
-         dup2(err, 2);
-         setenv("DISPLAY", display.c_str(), 1);
-         // The file chooser keeps its settings in memory, not in dconf.
-         setenv("GSETTINGS_BACKEND", "memory", 1);
-         setenv("NO_AT_BRIDGE", "1", 1);
-         setenv("WORM_TPS_DATA_DIR", (kSource + "/data").c_str(), 1);
-         std::vector<char *> argv{const_cast<char *>(DOSEPLAN_BIN)};
-         for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-         argv.push_back(nullptr);
-         execv(DOSEPLAN_BIN, argv.data());
-         _exit(127);
-      }
+      // The file chooser keeps its settings in memory, not in dconf.
+      XvfbSession::Launch(DOSEPLAN_BIN, args, display,
+                          {{"GSETTINGS_BACKEND", "memory"},
+                           {"NO_AT_BRIDGE", "1"},
+                           {"WORM_TPS_DATA_DIR", kSource + "/data"}});
    }
-
-   // The exit status, or -1 if the process did not end within 10 s.
-   int WaitForExit()
-   {
-      for (int i = 0; i < 200; ++i) {
-         int status = 0;
-         if (waitpid(fPid, &status, WNOHANG) == fPid) {
-            fPid = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-         }
-         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      return -1;
-   }
-
-   void TearDown() override
-   {
-      if (fPid > 0) {
-         kill(fPid, SIGKILL);
-         waitpid(fPid, nullptr, 0);
-      }
-   }
-
-   void Key(const std::string &keys) { fX.Run("xdotool key --clearmodifiers " + keys); }
-   std::string Out() const { return ReadText(fWork.File(".stdout")); }
-   std::string Err() const { return ReadText(fWork.File(".stderr")); }
-   std::string Id() const { return std::to_string(fWindow); }
-
-   XServer fX;
-   ScratchDir fWork{"doseplan-window"};
-   pid_t fPid = -1;
-   unsigned long fWindow = 0;
 };
 
 // A screenshot as RGB pixels (ImageMagick writes it as a binary PPM).
@@ -149,13 +94,6 @@ std::map<int, double> Weights(const std::string &fileName)
       if (eq != std::string::npos) weights[std::stoi(line.substr(eq + 15))] = std::stod(line);
    }
    return weights;
-}
-
-int Field(const std::string &text, const std::string &name)
-{
-   std::smatch m;
-   if (!std::regex_search(text, m, std::regex(name + ":\\s+(-?\\d+)"))) return -1;
-   return std::stoi(m[1]);
 }
 
 TEST_F(PlanWindow, OpensAtTheCanvasPlaceAndSizeWithItsTitle)
