@@ -146,6 +146,19 @@ private:
 
    Bool_t AtEnd() const { return fPos >= fText.size(); }
 
+   // "{}" before a script: an empty base, for scripts ahead of a symbol.
+   Bool_t IsEmptyBase() const
+   {
+      return fText.compare(fPos, 4, "{}^{") == 0 || fText.compare(fPos, 4, "{}_{") == 0;
+   }
+
+   // '^' and '_' are operators only before a brace ("x^{2}"); "Worm_0003"
+   // keeps its underscore, as in ROOT.
+   Bool_t IsScript() const
+   {
+      return fPos + 1 < fText.size() && (fText[fPos] == '^' || fText[fPos] == '_') && fText[fPos + 1] == '{';
+   }
+
    // A brace group {...} or the next single character (or escape).
    Box ParseArgument(const Style &style)
    {
@@ -209,7 +222,7 @@ private:
    {
       Box sup, sub;
       Bool_t hasSup = kFALSE, hasSub = kFALSE;
-      while (!AtEnd() && (fText[fPos] == '^' || fText[fPos] == '_')) {
+      while (IsScript()) {
          const Bool_t isSup = fText[fPos] == '^';
          fPos++;
          Box script = ParseArgument(ScriptStyle(style));
@@ -249,7 +262,7 @@ private:
             fPos++;
             break;
          }
-         if (c == '^' || c == '_') {
+         if (IsScript()) {
             // The scripts attach to the plain text before them.
             Box base;
             Double_t baseX = line.fWidth;
@@ -265,6 +278,13 @@ private:
             }
             AttachScripts(line, base, baseX, style);
             plainX = line.fWidth;
+            continue;
+         }
+         if (c == '{' && !IsEmptyBase()) {
+            // a brace that opens no operator's argument is a character
+            if (plain.empty()) plainX = line.fWidth;
+            plain += c;
+            fPos++;
             continue;
          }
          if (c == '{' || c == '#') {

@@ -491,13 +491,13 @@ void THistPainter::PaintTitle()
    if (ht <= 0) ht = gStyle->GetTitleFontSize() > 0 ? 1.1 * gStyle->GetTitleFontSize() : 0.05;
    Double_t wt = gStyle->GetTitleW();
    if (wt <= 0) {
+      // measured as ROOT does, with a TLatex of the style's text font: a
+      // title whose descenders or scripts need more than the height gets a
+      // taller box (and so a larger text)
       TLatex latex(0, 0, text.Data());
-      latex.SetTextFont(gStyle->GetTitleFont(""));
       latex.SetTextSize(ht);
-      UInt_t w = 0, h = 0;
-      latex.GetBoundingBox(w, h);
-      const Double_t padw = gPad->GetAbsWNDC() * gPad->GetWw();
-      wt = std::min(0.7, 0.02 + (padw > 0 ? w / padw : 0));
+      ht = std::max(ht, 1.2 * latex.GetYsize() / (gPad->GetY2() - gPad->GetY1()));
+      wt = std::min(0.7, 0.02 + latex.GetXsize() / (gPad->GetX2() - gPad->GetX1()));
    }
    // the box is placed by the style's alignment around (TitleX, TitleY)
    const Int_t align = gStyle->GetTitleAlign();

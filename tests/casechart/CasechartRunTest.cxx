@@ -115,9 +115,8 @@ TEST(CasechartWorm, TheWormOfTheDatabaseIsLabelledAndSavedUnderItsNumber)
       const std::string text = PdfText(dir.File(pdf));
       for (const char* expected : {"Historique des images", "Date (jours)", "Nb Fractions : 3"})
          EXPECT_NE(text.find(expected), std::string::npos) << c.fId << " " << expected;
-      // TLatex takes the "_" of the label for a subscript, as ROOT does
-      const std::string label = c.fLabel;
-      EXPECT_NE(text.find("Worm" + label.substr(5)), std::string::npos) << c.fId;
+      // without braces the "_" of the label is a plain character, as in ROOT
+      EXPECT_NE(text.find(c.fLabel), std::string::npos) << c.fId;
    }
 }
 

@@ -204,6 +204,11 @@ TEST_F(GrafPaint, LatexMarkupBecomesRunsOfPlainText)
       {"#bf{B}#it{I}", {"B", "I"}},
       {"10^{-3}", {"10", "-3"}},
       {"{}^{14}C", {"14", "C"}},
+      // without a brace '_' and '^' are plain characters
+      {"Worm_0003", {"Worm_0003"}},
+      {"x^2 a_b_{c}", {"x^2 a_b", "c"}},
+      // so are braces that open no argument
+      {"a{b}c", {"a{b}c"}},
    };
    for (const Case &c : cases) {
       fCanvas->Clear();

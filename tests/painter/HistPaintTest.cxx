@@ -235,7 +235,9 @@ TEST_F(HistPaint, TitleAndStatisticsBoxes)
    auto *title = dynamic_cast<TPaveText *>(fCanvas->GetListOfPrimitives()->FindObject("title"));
    ASSERT_NE(title, nullptr);
    EXPECT_NEAR(title->GetY2NDC(), 0.995, 1e-3);
-   EXPECT_NEAR(title->GetY1NDC(), 0.94, 1e-3);
+   // The recorder's text of size 0.055 is 25 px high in 472 px (ascent and
+   // descent), more than the box's 0.055: the box takes 1.2 times that.
+   EXPECT_NEAR(title->GetY1NDC(), 0.995 - 1.2 * 25 / 472, 1e-3);
    EXPECT_NEAR(title->GetX1NDC() + title->GetX2NDC(), 1, 1e-3);
    EXPECT_LT(title->GetX2NDC() - title->GetX1NDC(), 0.7);
    auto *stats = dynamic_cast<TPaveStats *>(h.GetListOfFunctions()->FindObject("stats"));

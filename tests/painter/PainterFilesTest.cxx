@@ -6,6 +6,7 @@
 
 #include "TBox.h"
 #include "TCanvas.h"
+#include "TH1F.h"
 #include "TLatex.h"
 #include "TLine.h"
 #include "TList.h"
@@ -66,6 +67,10 @@ protected:
       auto *box = Owned(new TBox(0.4, 0.7, 0.6, 0.9));
       box->SetFillColor(602);
       box->Draw();
+      // 1 px wide, from pixel row 378 (v 0.2) to 330 (v 0.3) in column 348
+      auto *tick = Owned(new TLine(0.5, 0.2, 0.5, 0.3));
+      tick->SetNDC();
+      tick->Draw();
       auto *pave = Owned(new TPaveText(0.12, 0.35, 0.27, 0.88, "brNDC"));
       pave->AddText("Protocol");
       pave->Draw();
@@ -127,6 +132,9 @@ TEST_F(PainterFiles, PngPixelsAtKnownPlaces)
       {"marker centre", 459, 236, Rgb{255, 0, 0}},
       {"marker, 3 px off", 459, 239, Rgb{255, 0, 0}},
       {"beyond the marker", 459, 242, yellow},
+      {"1-px line, lower end pixel", 348, 378, black},
+      {"1-px line, upper end pixel", 348, 330, black},
+      {"beyond the 1-px line's end", 348, 328, yellow},
       {"box", 348, 123, Rgb{0, 0, 153}},
       {"pave fill", 88, 64, Rgb{242, 242, 242}},
       {"pave shadow", 136, 309, black},
@@ -252,6 +260,36 @@ TEST_F(PainterFiles, TextSizesFollowThePadsSmallerSide)
    fCanvas->SaveAs(fDir.File("probe.png").c_str());
    EXPECT_EQ(probe->fAscent, 11u);
    EXPECT_NEAR(probe->fWidth, 10 * 0.722 * 15, 2); // Helvetica's H advance
+}
+
+TEST_F(PainterFiles, TitleBoxGrowsForDescendersAndScripts)
+{
+   // The title box is 0.055 high unless 1.2 times the title's height (its
+   // ascent and descent at size 0.055) is more: then the box, and with it
+   // the text, is larger.
+   struct Case {
+      const char *fTitle;
+      bool fTaller;
+   };
+   const Case cases[] = {{"Dose", false}, {"Graph", true}, {"D_{bio} sur X", true}};
+   for (const Case &c : cases) {
+      TH1F h("htitle", c.fTitle, 10, 0, 10);
+      h.SetDirectory(nullptr);
+      h.Fill(1);
+      auto *canvas = new TCanvas("title_test", "", 700, 500);
+      h.Draw();
+      canvas->SaveAs(fDir.File("title.png").c_str());
+      auto *title = dynamic_cast<TPaveText *>(canvas->GetListOfPrimitives()->FindObject("title"));
+      ASSERT_NE(title, nullptr) << c.fTitle;
+      EXPECT_NEAR(title->GetY2NDC(), 0.995, 1e-6) << c.fTitle;
+      if (c.fTaller) {
+         EXPECT_LT(title->GetY1NDC(), 0.94 - 0.002) << c.fTitle;
+      } else {
+         EXPECT_NEAR(title->GetY1NDC(), 0.94, 1e-6) << c.fTitle;
+      }
+      canvas->GetListOfPrimitives()->Remove(&h);
+      delete canvas;
+   }
 }
 
 TEST_F(PainterFiles, WindowPaintingMatchesTheFileAndScalesToTheArea)
