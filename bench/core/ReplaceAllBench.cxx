@@ -17,29 +17,18 @@ TString LongLine()
    return line(0, kLineLength);
 }
 
-void BM_ReplaceAllShrinking(benchmark::State &state)
+void BM_ReplaceAll(benchmark::State &state, const char *from, const char *to)
 {
    const TString line = LongLine();
    for (auto _ : state) {
       TString copy(line);
-      copy.ReplaceAll(" ", "");
+      copy.ReplaceAll(from, to);
       benchmark::DoNotOptimize(copy.Data());
    }
    state.SetBytesProcessed(state.iterations() * kLineLength);
 }
-BENCHMARK(BM_ReplaceAllShrinking)->Unit(benchmark::kMillisecond);
-
-void BM_ReplaceAllGrowing(benchmark::State &state)
-{
-   const TString line = LongLine();
-   for (auto _ : state) {
-      TString copy(line);
-      copy.ReplaceAll(":", " :: ");
-      benchmark::DoNotOptimize(copy.Data());
-   }
-   state.SetBytesProcessed(state.iterations() * kLineLength);
-}
-BENCHMARK(BM_ReplaceAllGrowing)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplaceAll, Shrinking, " ", "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplaceAll, Growing, ":", " :: ")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

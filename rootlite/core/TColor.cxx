@@ -42,23 +42,28 @@ Float_t HLStoRGB1(Float_t rn1, Float_t rn2, Float_t huei)
    return rn1;
 }
 
+// The wheel's colour base+offset, named "name" or "name+offset", unless
+// that index is taken.
+void CreateWheelColor(Int_t base, Int_t offset, const char *name, Int_t r, Int_t g, Int_t b)
+{
+   const Int_t n = base + offset;
+   if (gROOT->GetColor(n)) return;
+   char cname[32];
+   if (offset == 0)
+      std::snprintf(cname, sizeof(cname), "%s", name);
+   else
+      std::snprintf(cname, sizeof(cname), "%s%+d", name, offset);
+   new TColor(n, r / 255.f, g / 255.f, b / 255.f, cname);
+}
+
 // The colour circles of the wheel: base-10 ... base+4. H is the level of
 // the channels at full strength in the base colour, O of the others.
 void CreateColorsCircle(Int_t base, const char *name, Bool_t r, Bool_t g, Bool_t b)
 {
    static const Int_t kH[15] = {255, 255, 204, 255, 204, 153, 255, 204, 153, 102, 255, 204, 153, 102, 51};
    static const Int_t kO[15] = {204, 153, 153, 102, 102, 102, 51, 51, 51, 51, 0, 0, 0, 0, 0};
-   for (Int_t i = 0; i < 15; i++) {
-      Int_t offset = i - 10;
-      Int_t n = base + offset;
-      if (gROOT->GetColor(n)) continue;
-      char cname[32];
-      if (offset == 0)
-         std::snprintf(cname, sizeof(cname), "%s", name);
-      else
-         std::snprintf(cname, sizeof(cname), "%s%+d", name, offset);
-      new TColor(n, (r ? kH[i] : kO[i]) / 255.f, (g ? kH[i] : kO[i]) / 255.f, (b ? kH[i] : kO[i]) / 255.f, cname);
-   }
+   for (Int_t i = 0; i < 15; i++)
+      CreateWheelColor(base, i - 10, name, r ? kH[i] : kO[i], g ? kH[i] : kO[i], b ? kH[i] : kO[i]);
 }
 
 // The colour rectangles: base-9 ... base+10, one table of the orange
@@ -69,17 +74,7 @@ void CreateColorsRectangle(Int_t base, const char *name, Int_t ir, Int_t ig, Int
       {255, 204, 153}, {204, 153, 102}, {153, 102, 51}, {153, 102, 0}, {204, 153, 51}, {255, 204, 102}, {255, 153, 0},
       {255, 204, 51},  {204, 153, 0},   {255, 204, 0},  {255, 153, 51}, {204, 102, 0},  {102, 51, 0},   {153, 51, 0},
       {204, 102, 51},  {255, 153, 102}, {255, 102, 0},  {255, 102, 51}, {204, 51, 0},   {255, 51, 0}};
-   for (Int_t i = 0; i < 20; i++) {
-      Int_t offset = i - 9;
-      Int_t n = base + offset;
-      if (gROOT->GetColor(n)) continue;
-      char cname[32];
-      if (offset == 0)
-         std::snprintf(cname, sizeof(cname), "%s", name);
-      else
-         std::snprintf(cname, sizeof(cname), "%s%+d", name, offset);
-      new TColor(n, kOrange[i][ir] / 255.f, kOrange[i][ig] / 255.f, kOrange[i][ib] / 255.f, cname);
-   }
+   for (Int_t i = 0; i < 20; i++) CreateWheelColor(base, i - 9, name, kOrange[i][ir], kOrange[i][ig], kOrange[i][ib]);
 }
 
 void CreateColorWheel()

@@ -111,29 +111,27 @@ void TGraph2D::SetMinimum(Double_t minimum)
    if (TH2D *h = GetHistogram()) h->SetMinimum(minimum);
 }
 
+namespace {
+// A number of bins of the interpolation grid kept within 4 to 500, with
+// ROOT's warning when it is not.
+Int_t GridPoints(const TObject &graph, const char *method, const char *member, Int_t n)
+{
+   const Int_t limited = std::clamp(n, 4, 500);
+   if (limited != n)
+      graph.Warning(method, "Number of points must be >4 && < 500, %s set to %d", member, limited);
+   return limited;
+}
+} // namespace
+
 void TGraph2D::SetNpx(Int_t npx)
 {
-   if (npx < 4) {
-      Warning("SetNpx", "Number of points must be >4 && < 500, fNpx set to 4");
-      npx = 4;
-   } else if (npx > 500) {
-      Warning("SetNpx", "Number of points must be >4 && < 500, fNpx set to 500");
-      npx = 500;
-   }
-   fNpx = npx;
+   fNpx = GridPoints(*this, "SetNpx", "fNpx", npx);
    ResetHistogram();
 }
 
 void TGraph2D::SetNpy(Int_t npy)
 {
-   if (npy < 4) {
-      Warning("SetNpy", "Number of points must be >4 && < 500, fNpy set to 4");
-      npy = 4;
-   } else if (npy > 500) {
-      Warning("SetNpy", "Number of points must be >4 && < 500, fNpy set to 500");
-      npy = 500;
-   }
-   fNpy = npy;
+   fNpy = GridPoints(*this, "SetNpy", "fNpy", npy);
    ResetHistogram();
 }
 

@@ -248,7 +248,10 @@ Bool_t TPadPainter::ApplyLine()
    if (fSurface == kPDF || fSurface == kPS || fSurface == kEPS) w = 0.75 * width / fPointsPerPixel;
    if (fSurface == kSVG) w = width / fPointsPerPixel;
    cairo_set_line_width(fCr, w);
-   cairo_set_line_cap(fCr, CAIRO_LINE_CAP_BUTT);
+   // A 1-px line on the pixel grid covers its end pixels whole, as ROOT's
+   // raster lines do (from the centre of one end pixel to the other, a butt
+   // end would leave half of each grey).
+   cairo_set_line_cap(fCr, IsRaster() && width == 1 ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
    cairo_set_line_join(fCr, CAIRO_LINE_JOIN_MITER);
    const std::vector<Double_t> &pattern = DashPattern(GetLineStyle());
    if (pattern.empty()) {
@@ -443,6 +446,7 @@ void TPadPainter::DrawPolyMarker(Int_t n, const Double_t *x, const Double_t *y)
    ApplyColor(GetMarkerColor());
    cairo_set_dash(fCr, nullptr, 0, 0);
    cairo_set_line_width(fCr, stroke);
+   cairo_set_line_cap(fCr, CAIRO_LINE_CAP_BUTT);
    cairo_set_line_join(fCr, CAIRO_LINE_JOIN_MITER);
    for (Int_t i = 0; i < n; i++) {
       Double_t cx = PadToPixelX(x[i]), cy = PadToPixelY(y[i]);

@@ -11,18 +11,8 @@ namespace {
 /// Runs JSROOT's drawing script on the file: what it drew, one line each.
 std::string DrawWithJsroot(const std::string& json, const std::string& svg)
 {
-   std::string out;
-   const std::string command =
-      std::string("'") + JSROOT_NODE + "' '" + JSROOT_DIR + "/draw.mjs' '" + json + "' '" + svg + "' 2>&1";
-   FILE* pipe = popen(command.c_str(), "r");
-   if (!pipe)
-      return out;
-   char buffer[4096];
-   size_t n;
-   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-      out.append(buffer, n);
-   pclose(pipe);
-   return out;
+   return CommandOutput(std::string("'") + JSROOT_NODE + "' '" + JSROOT_DIR + "/draw.mjs' '" + json + "' '" + svg +
+                        "' 2>&1");
 }
 
 } // namespace

@@ -1,45 +1,28 @@
 // The report as a person sees it: pixels of the PNG that casechart saves.
 
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "CasechartRun.h"
+#include "PngImage.h"
 #include "ResultFixture.h"
 
 namespace {
 
-struct Rgb {
-   int fR = -1, fG = -1, fB = -1;
-};
-
-/// The colour of one pixel, read with ImageMagick.
+/// The colour of one pixel.
 Rgb Pixel(const std::string& png, int x, int y)
 {
-   Rgb rgb;
-   const std::string command =
-      "convert '" + png + "' -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) + " -depth 8 txt:- 2>/dev/null";
-   FILE* pipe = popen(command.c_str(), "r");
-   if (!pipe)
-      return rgb;
-   std::string out;
-   char buffer[512];
-   size_t n;
-   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-      out.append(buffer, n);
-   pclose(pipe);
-   std::smatch m;
-   if (std::regex_search(out, m, std::regex("0,0: \\((\\d+),(\\d+),(\\d+)")))
-      rgb = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])};
-   return rgb;
+   const Png image(png);
+   EXPECT_TRUE(image.IsValid()) << png;
+   return image.IsValid() ? image.At(x, y) : Rgb{-1, -1, -1};
 }
 
 void ExpectNear(const Rgb& got, const Rgb& want, const std::string& what)
 {
-   EXPECT_NEAR(got.fR, want.fR, 2) << what;
-   EXPECT_NEAR(got.fG, want.fG, 2) << what;
-   EXPECT_NEAR(got.fB, want.fB, 2) << what;
+   EXPECT_NEAR(got.r, want.r, 2) << what;
+   EXPECT_NEAR(got.g, want.g, 2) << what;
+   EXPECT_NEAR(got.b, want.b, 2) << what;
 }
 
 // The 1200 x 900 canvas draws on 1196 x 872 pixels. Without a plan, row 2

@@ -147,8 +147,9 @@ TEST(CasechartWorms, EachWormWaitsForOneLineOfInput)
       ASSERT_TRUE(Appears(dir.File(pdfs[i]))) << pdfs[i];
       std::this_thread::sleep_for(std::chrono::milliseconds(150));
       // drawn, and waiting: the next worm is not there yet
-      if (i < 2)
+      if (i < 2) {
          EXPECT_FALSE(Exists(dir.File(pdfs[i + 1]))) << pdfs[i];
+      }
       EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "not waiting after " << pdfs[i];
       ASSERT_EQ(write(input[1], "\n", 1), 1);
    }

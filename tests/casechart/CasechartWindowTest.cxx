@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PngImage.h"
 #include "XvfbSession.h"
 
 namespace {
@@ -43,9 +44,11 @@ public:
    {
       const std::string shot = fWork.File("shot.png");
       fX.Run("import -window " + Id() + " '" + shot + "'");
-      const std::string sum =
-         fX.Run("convert '" + shot + "' -crop 1x1+240+500 -format '%[fx:int(255*(r+g+b))]' info:");
-      return !sum.empty() && std::stoi(sum) < 600;
+      const Png png(shot);
+      if (!png.IsValid())
+         return false;
+      const Rgb c = png.At(240, 500);
+      return c.r + c.g + c.b < 600;
    }
 };
 

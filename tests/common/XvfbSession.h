@@ -4,6 +4,7 @@
 #ifndef TESTS_XvfbSession
 #define TESTS_XvfbSession
 
+#include "CommandOutput.h"
 #include "ScratchDir.h"
 
 #include <X11/Xlib.h>
@@ -15,24 +16,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
-
-inline std::string ReadText(const std::string &fileName)
-{
-   std::ifstream in(fileName, std::ios::binary);
-   std::ostringstream text;
-   text << in.rdbuf();
-   return text.str();
-}
 
 // A number field of xwininfo's report ("Width:  1200"); -1 when missing.
 inline int Field(const std::string &text, const std::string &name)
@@ -78,17 +68,7 @@ public:
    const std::string &Name() const { return fDisplay; }
 
    // A command run with DISPLAY set to this server; its standard output.
-   std::string Run(const std::string &command) const
-   {
-      std::string out;
-      FILE *pipe = popen(("DISPLAY=" + fDisplay + " " + command).c_str(), "r");
-      if (!pipe) return out;
-      char chunk[4096];
-      size_t n;
-      while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, n);
-      pclose(pipe);
-      return out;
-   }
+   std::string Run(const std::string &command) const { return CommandOutput("DISPLAY=" + fDisplay + " " + command); }
 
    // The first window with this exact title, polled for up to 20 s; 0 when none.
    unsigned long WaitForWindow(const std::string &title) const

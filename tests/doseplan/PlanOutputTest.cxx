@@ -1,5 +1,6 @@
 // Plan output: the weights file, the dose and EBR table, and what the plan
 // display puts into which pad.
+#include "CommandOutput.h"
 #include "PlotterProbe.h"
 
 #include "TCanvas.h"
@@ -17,14 +18,6 @@
 #include <fstream>
 
 namespace {
-
-std::string ReadText(const std::string &fileName)
-{
-   std::ifstream in(fileName);
-   std::ostringstream text;
-   text << in.rdbuf();
-   return text.str();
-}
 
 // The primitives of a pad as (class name, object) pairs.
 std::vector<std::pair<std::string, TObject *>> Primitives(TVirtualPad *pad)

@@ -3,6 +3,7 @@
 // shipped profile libraries.
 #include <gtest/gtest.h>
 
+#include "CommandOutput.h"
 #include "ScratchDir.h"
 
 #include <signal.h>
@@ -26,14 +27,6 @@ namespace {
 const std::string kSource = std::getenv("WORM_TPS_SOURCE_DIR") ? std::getenv("WORM_TPS_SOURCE_DIR") : ".";
 const std::string kFixtures = kSource + "/tests/doseplan/fixtures";
 const std::string kExpected = kSource + "/tests/e2e/expected";
-
-std::string ReadText(const std::string &fileName)
-{
-   std::ifstream in(fileName, std::ios::binary);
-   std::ostringstream text;
-   text << in.rdbuf();
-   return text.str();
-}
 
 std::vector<std::string> SplitLines(const std::string &text)
 {

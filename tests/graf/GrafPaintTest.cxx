@@ -16,8 +16,18 @@
 #include <string>
 
 namespace {
+// A primitive by the painter call that drew it: "line", "box", "hollow",
+// "fill", "polyline", "marker", "text", with "ndc" after those drawn in NDC.
+std::string What(const Primitive &p)
+{
+   static const char *const kNames[] = {"line", "polyline", "box", "fill", "marker", "text"};
+   std::string what = p.fKind == Primitive::kBox && !p.fFilled ? "hollow" : kNames[p.fKind];
+   return p.fNDC ? what + "ndc" : what;
+}
+
 // A batch canvas of 700 x 500 (a 696 x 472 drawing area) painted with a
-// recording painter.
+// recording painter whose text is 0.9 em high, 0.7 em above and 0.2 em
+// below its baseline.
 class GrafPaint : public ::testing::Test {
 protected:
    void SetUp() override
@@ -25,6 +35,7 @@ protected:
       gROOT->SetBatch(kTRUE);
       fCanvas = new TCanvas("graf_test", "", 700, 500);
       fCanvas->cd();
+      fPainter.SetTextMetrics(0.9, 0.7, 0.2);
    }
    void TearDown() override { delete fCanvas; }
 
@@ -35,10 +46,19 @@ protected:
       fCanvas->SetPainter(nullptr);
    }
 
+   // The primitives drawn by one kind of call, in order.
+   std::vector<Primitive> Of(const std::string &what) const
+   {
+      std::vector<Primitive> prims;
+      for (const Primitive &p : fPainter.fPrims)
+         if (What(p) == what) prims.push_back(p);
+      return prims;
+   }
+
    std::string Texts() const
    {
       std::string all;
-      for (const PaintCall &call : fPainter.Of("text")) all += call.fText;
+      for (const Primitive &p : Of("text")) all += p.fText.Data();
       return all;
    }
 
@@ -70,14 +90,14 @@ TEST_F(GrafPaint, PadFillComesFirstThenPrimitivesInOrderSubPadsInTheirPlace)
 
    const std::vector<std::pair<std::string, TVirtualPad *>> expected = {
       {"box", fCanvas}, {"line", fCanvas}, {"box", pad1}, {"box", pad2}, {"box", pad2}, {"line", fCanvas}};
-   ASSERT_EQ(fPainter.fCalls.size(), expected.size());
+   ASSERT_EQ(fPainter.fPrims.size(), expected.size());
    for (size_t i = 0; i < expected.size(); i++) {
-      EXPECT_EQ(fPainter.fCalls[i].fWhat, expected[i].first) << i;
-      EXPECT_EQ(fPainter.fCalls[i].fPad, expected[i].second) << i;
+      EXPECT_EQ(What(fPainter.fPrims[i]), expected[i].first) << i;
+      EXPECT_EQ(fPainter.fPrims[i].fPad, expected[i].second) << i;
    }
    // The canvas's own fill covers its range in its colour; sub-pads take it.
-   EXPECT_EQ(fPainter.fCalls[0].fFillColor, 5);
-   EXPECT_EQ(fPainter.fCalls[2].fFillColor, 5);
+   EXPECT_EQ(fPainter.fPrims[0].fFillColor, 5);
+   EXPECT_EQ(fPainter.fPrims[2].fFillColor, 5);
    EXPECT_EQ(gPad, fCanvas);
    EXPECT_FALSE(pad1->IsModified());
    EXPECT_FALSE(fCanvas->IsModified());
@@ -91,16 +111,16 @@ TEST_F(GrafPaint, PaintModifiedRepaintsOnlyTheModifiedPads)
    fCanvas->cd(2);
    Owned(new TLine(0, 1, 1, 0))->Draw();
    Paint();
-   fPainter.fCalls.clear();
+   fPainter.fPrims.clear();
 
    fCanvas->GetPad(2)->Modified();
    fCanvas->SetPainter(&fPainter);
    fCanvas->PaintModified();
    fCanvas->SetPainter(nullptr);
 
-   ASSERT_EQ(fPainter.fCalls.size(), 2u);
-   EXPECT_EQ(fPainter.fCalls[0].fPad, fCanvas->GetPad(2));
-   EXPECT_EQ(fPainter.fCalls[1].fWhat, "line");
+   ASSERT_EQ(fPainter.fPrims.size(), 2u);
+   EXPECT_EQ(fPainter.fPrims[0].fPad, fCanvas->GetPad(2));
+   EXPECT_EQ(What(fPainter.fPrims[1]), "line");
    EXPECT_FALSE(fCanvas->GetPad(2)->IsModified());
 }
 
@@ -123,11 +143,11 @@ TEST_F(GrafPaint, TheFrameTakesThePadFrameAttributesAndGoesToTheHead)
    EXPECT_EQ(fCanvas->GetListOfPrimitives()->GetSize(), 2);
    EXPECT_EQ(fCanvas->GetFrame(), frame);
    // Filled box, then its outline.
-   ASSERT_GE(fPainter.fCalls.size(), 2u);
-   EXPECT_EQ(fPainter.fCalls[0].fWhat, "box");
-   EXPECT_EQ(fPainter.fCalls[1].fWhat, "hollow");
-   EXPECT_DOUBLE_EQ(fPainter.fCalls[1].fX[0], 0.1);
-   EXPECT_DOUBLE_EQ(fPainter.fCalls[1].fY[1], 0.8);
+   ASSERT_GE(fPainter.fPrims.size(), 2u);
+   EXPECT_EQ(What(fPainter.fPrims[0]), "box");
+   EXPECT_EQ(What(fPainter.fPrims[1]), "hollow");
+   EXPECT_DOUBLE_EQ(fPainter.fPrims[1].fX[0], 0.1);
+   EXPECT_DOUBLE_EQ(fPainter.fPrims[1].fY[1], 0.8);
 }
 
 TEST_F(GrafPaint, BoxesAreOutlinedOnlyWhenHollowOrAskedFor)
@@ -144,10 +164,10 @@ TEST_F(GrafPaint, BoxesAreOutlinedOnlyWhenHollowOrAskedFor)
       auto *box = Owned(new TBox(0.1, 0.1, 0.5, 0.5));
       box->SetFillStyle(c.fStyle);
       box->Draw(c.fOption);
-      fPainter.fCalls.clear();
+      fPainter.fPrims.clear();
       Paint();
       std::vector<std::string> calls;
-      for (size_t i = 1; i < fPainter.fCalls.size(); i++) calls.push_back(fPainter.fCalls[i].fWhat);
+      for (size_t i = 1; i < fPainter.fPrims.size(); i++) calls.push_back(What(fPainter.fPrims[i]));
       EXPECT_EQ(calls, c.fCalls) << c.fStyle << " " << c.fOption;
    }
 }
@@ -160,12 +180,13 @@ TEST_F(GrafPaint, LinesInUserCoordinatesOrNDC)
    line->Draw();
    TLine *ndc = line->DrawLineNDC(0.1, 0.2, 0.3, 0.4);
    Paint();
-   ASSERT_EQ(fPainter.Of("line").size(), 1u);
-   EXPECT_EQ(fPainter.Of("line")[0].fX, (std::vector<double>{1, 3}));
-   EXPECT_EQ(fPainter.Of("line")[0].fLineColor, 433);
-   ASSERT_EQ(fPainter.Of("linendc").size(), 1u);
-   EXPECT_EQ(fPainter.Of("linendc")[0].fY, (std::vector<double>{0.2, 0.4}));
-   EXPECT_EQ(fPainter.Of("linendc")[0].fLineColor, 433);
+   ASSERT_EQ(Of("line").size(), 1u);
+   EXPECT_EQ(Of("line")[0].fX, (std::vector<double>{1, 3}));
+   EXPECT_EQ(Of("line")[0].fLineColor, 433);
+   ASSERT_EQ(Of("linendc").size(), 1u);
+   // NDC 0.2 and 0.4 of the range 0..20
+   EXPECT_EQ(Of("linendc")[0].fY, (std::vector<double>{4, 8}));
+   EXPECT_EQ(Of("linendc")[0].fLineColor, 433);
    EXPECT_TRUE(ndc->GetNDC());
 }
 
@@ -192,10 +213,10 @@ TEST_F(GrafPaint, LatexMarkupBecomesRunsOfPlainText)
    for (const Case &c : cases) {
       fCanvas->Clear();
       Owned(new TLatex(0.5, 0.5, c.fMarkup))->Draw();
-      fPainter.fCalls.clear();
+      fPainter.fPrims.clear();
       Paint();
       std::vector<std::string> runs;
-      for (const PaintCall &call : fPainter.Of("text")) runs.push_back(call.fText);
+      for (const Primitive &p : Of("text")) runs.push_back(p.fText.Data());
       EXPECT_EQ(runs, c.fRuns) << c.fMarkup;
    }
 }
@@ -207,12 +228,12 @@ TEST_F(GrafPaint, ScriptsAreSmallerAndRaisedOrLowered)
    latex->SetTextSize(0.05);
    latex->Draw();
    Paint();
-   const std::vector<PaintCall> runs = fPainter.Of("text");
+   const std::vector<Primitive> runs = Of("text");
    ASSERT_EQ(runs.size(), 4u);
    const double base = 0.05 * 472; // precision 2: a fraction of the smaller side
-   EXPECT_NEAR(runs[0].fSize, base, 1e-4);
-   EXPECT_NEAR(runs[1].fSize, base / 1.5, 1e-4);
-   EXPECT_EQ(runs[0].fFont, 43); // runs are painted in pixels
+   EXPECT_NEAR(runs[0].fTextSize, base, 1e-4);
+   EXPECT_NEAR(runs[1].fTextSize, base / 1.5, 1e-4);
+   EXPECT_EQ(runs[0].fTextFont, 43); // runs are painted in pixels
    EXPECT_GT(runs[1].fY[0], runs[0].fY[0]);
    EXPECT_LT(runs[3].fY[0], runs[2].fY[0]);
    // The superscript starts where "mm" ends (2 characters of base/2 pixels).
@@ -227,7 +248,7 @@ TEST_F(GrafPaint, LatexFontsOfBoldAndItalic)
    latex->Draw();
    Paint();
    std::vector<Font_t> fonts;
-   for (const PaintCall &call : fPainter.Of("text")) fonts.push_back(call.fFont);
+   for (const Primitive &p : Of("text")) fonts.push_back(p.fTextFont);
    EXPECT_EQ(fonts, (std::vector<Font_t>{43, 63, 53, 73}));
 }
 
@@ -241,15 +262,15 @@ TEST_F(GrafPaint, CentredNDCLatexSitsOnItsPoint)
    latex->SetTextSize(0.08);
    latex->Draw();
    Paint();
-   const std::vector<PaintCall> runs = fPainter.Of("text");
+   const std::vector<Primitive> runs = Of("text");
    ASSERT_EQ(runs.size(), 1u);
-   EXPECT_EQ(runs[0].fFont, 63);
+   EXPECT_EQ(runs[0].fTextFont, 63);
    const double px = 0.08 * 472, width = 2 * px / 2;
    const int ascent = int(0.7 * px + 0.5), descent = int(0.2 * px + 0.5);
    EXPECT_NEAR(runs[0].fX[0], -10 + 20 * (0.5 - width / 2 / 696), 20 * 0.5 / 696); // whole pixels
    // Box centred on the point, one pixel lower: baseline (a-d)/2+1 px below.
    EXPECT_NEAR(runs[0].fY[0], -10 + 20 * (0.95 - ((ascent - descent) / 2. + 1) / 472), 1e-9);
-   EXPECT_EQ(runs[0].fAlign, 11);
+   EXPECT_EQ(runs[0].fTextAlign, 11);
 }
 
 TEST_F(GrafPaint, RotatedTextTurnsItsRunsAroundThePoint)
@@ -258,9 +279,9 @@ TEST_F(GrafPaint, RotatedTextTurnsItsRunsAroundThePoint)
    latex->SetTextAngle(90);
    latex->Draw();
    Paint();
-   const std::vector<PaintCall> runs = fPainter.Of("text");
+   const std::vector<Primitive> runs = Of("text");
    ASSERT_EQ(runs.size(), 2u);
-   EXPECT_FLOAT_EQ(runs[0].fAngle, 90);
+   EXPECT_FLOAT_EQ(runs[0].fTextAngle, 90);
    // Along the text is upwards: the script is above the base, raised to the left.
    EXPECT_GT(runs[1].fY[0], runs[0].fY[0]);
    EXPECT_LT(runs[1].fX[0], runs[0].fX[0]);
@@ -277,30 +298,30 @@ TEST_F(GrafPaint, PaveTextLinesShareTheHeightAndTakeThePaveAttributes)
    EXPECT_STREQ(fCanvas->GetListOfPrimitives()->GetOptionOf(pave), "br");
    Paint();
 
-   const std::vector<PaintCall> runs = fPainter.Of("text");
+   const std::vector<Primitive> runs = Of("text");
    ASSERT_EQ(runs.size(), 4u);
    const double pitch = 0.4 / 4;
    const double px = 0.85 * pitch * 472; // automatic size: 0.85 of a pitch
    const int ascent = int(0.7 * px + 0.5), descent = int(0.2 * px + 0.5);
    for (int k = 0; k < 4; k++) {
-      EXPECT_EQ(runs[k].fFont, 63) << k;
-      EXPECT_NEAR(runs[k].fSize, px, 1e-3) << k;
+      EXPECT_EQ(runs[k].fTextFont, 63) << k;
+      EXPECT_NEAR(runs[k].fTextSize, px, 1e-3) << k;
       EXPECT_NEAR(runs[k].fX[0], 0.3 - px / 2 / 696, 0.5 / 696) << k;
       const double centre = 0.6 - (k + 0.5) * pitch;
       EXPECT_NEAR(runs[k].fY[0], centre - ((ascent - descent) / 2. + 1) / 472, 1e-6) << k;
    }
    // Box in the style's fill (19), then the shadow (line colour) and the outline.
-   const std::vector<PaintCall> boxes = fPainter.Of("box");
+   const std::vector<Primitive> boxes = Of("box");
    ASSERT_EQ(boxes.size(), 2u);
    EXPECT_EQ(boxes[1].fFillColor, 19);
-   ASSERT_EQ(fPainter.Of("fill").size(), 1u);
-   const PaintCall shadow = fPainter.Of("fill")[0];
+   ASSERT_EQ(Of("fill").size(), 1u);
+   const Primitive shadow = Of("fill")[0];
    EXPECT_EQ(shadow.fFillColor, 1);
    const double wy = 4.0 / 472, wx = 4.0 / 696;
    EXPECT_NEAR(shadow.fX[0], 0.1 + 1.5 * wx, 1e-9);
    EXPECT_NEAR(shadow.fY[1], 0.2 - wy, 1e-9);
    EXPECT_NEAR(shadow.fX[2], 0.5 + wx, 1e-9);
-   EXPECT_EQ(fPainter.Of("polyline").size(), 1u);
+   EXPECT_EQ(Of("polyline").size(), 1u);
    // The lines keep their own (unset) attributes afterwards.
    EXPECT_EQ(pave->GetLine(0)->GetTextFont(), 0);
    EXPECT_EQ(pave->GetTextSize(), 0);
@@ -313,9 +334,9 @@ TEST_F(GrafPaint, LongPaveLinesShrinkTheTextToFit)
    pave->Draw();
    EXPECT_STREQ(pave->GetOption(), "brNDC");
    Paint();
-   const std::vector<PaintCall> runs = fPainter.Of("text");
+   const std::vector<Primitive> runs = Of("text");
    ASSERT_EQ(runs.size(), 1u);
-   const double width = runs[0].fText.size() * runs[0].fSize / 2;
+   const double width = runs[0].fText.Length() * runs[0].fTextSize / 2;
    EXPECT_NEAR(width, 0.92 * 0.2 * 696, 1.0);
 }
 

@@ -3,12 +3,14 @@
 // screenshots.
 #include <gtest/gtest.h>
 
+#include "PngImage.h"
 #include "XvfbSession.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -44,43 +46,35 @@ public:
    }
 };
 
-// A screenshot as RGB pixels (ImageMagick writes it as a binary PPM).
+// A screenshot cropped to the window, read back as a PNG.
 struct Picture {
-   int fWidth = 0, fHeight = 0;
-   std::string fRgb;
-   const unsigned char *At(int x, int y) const
-   {
-      return reinterpret_cast<const unsigned char *>(fRgb.data()) + 3 * ((size_t)y * fWidth + x);
-   }
+   std::shared_ptr<const Png> fPng;
+   bool Valid() const { return fPng && fPng->IsValid(); }
    bool Black(int x, int y) const
    {
-      const unsigned char *p = At(x, y);
-      return p[0] < 60 && p[1] < 60 && p[2] < 60;
+      if (!Valid()) return false;
+      const Rgb c = fPng->At(x, y);
+      return c.r < 60 && c.g < 60 && c.b < 60;
    }
    // Whether the rows [y1, y2) hold different pixels in the two pictures.
    bool RowsDiffer(const Picture &other, int y1, int y2) const
    {
-      const size_t from = 3 * (size_t)y1 * fWidth, to = 3 * (size_t)y2 * fWidth;
-      return fRgb.compare(from, to - from, other.fRgb, from, to - from) != 0;
+      if (!Valid() || !other.Valid()) return false;
+      for (int y = y1; y < y2; ++y)
+         for (int x = 0; x < fPng->Width(); ++x)
+            if (!(fPng->At(x, y) == other.fPng->At(x, y))) return true;
+      return false;
    }
 };
 
 Picture Capture(const XServer &x, const ScratchDir &dir, const std::string &name, int left, int top, int w, int h)
 {
-   const std::string png = dir.File(name + ".png"), ppm = dir.File(name + ".ppm");
+   const std::string png = dir.File(name + ".png"), crop = dir.File(name + "-crop.png");
    x.Screenshot(png);
    std::system(("convert '" + png + "' -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" +
-                std::to_string(left) + "+" + std::to_string(top) + " +repage ppm:'" + ppm + "'")
+                std::to_string(left) + "+" + std::to_string(top) + " +repage '" + crop + "'")
                   .c_str());
-   std::ifstream in(ppm, std::ios::binary);
-   Picture pic;
-   std::string magic;
-   int maxval = 0;
-   in >> magic >> pic.fWidth >> pic.fHeight >> maxval;
-   in.get();
-   pic.fRgb.resize((size_t)3 * pic.fWidth * pic.fHeight);
-   in.read(pic.fRgb.data(), (std::streamsize)pic.fRgb.size());
-   return pic;
+   return {std::make_shared<const Png>(crop)};
 }
 
 // The weights written by Save plan, profile number to weight.

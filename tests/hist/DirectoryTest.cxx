@@ -164,3 +164,30 @@ TEST(TGraph2D, PointsOnALineHaveNoTriangles)
    EXPECT_DOUBLE_EQ(g.Interpolate(1, 1), 0);
    EXPECT_EQ(g.GetHistogram()->GetSumOfWeights(), 0);
 }
+
+TEST(TGraph2D, TheGridKeepsFourToFiveHundredPointsEachWay)
+{
+   struct Case {
+      Int_t fAsked, fKept;
+      const char *fWarning;
+   };
+   const Case cases[] = {
+      {3, 4, "Warning in <TGraph2D::%s>: Number of points must be >4 && < 500, %s set to 4\n"},
+      {4, 4, ""},
+      {500, 500, ""},
+      {501, 500, "Warning in <TGraph2D::%s>: Number of points must be >4 && < 500, %s set to 500\n"},
+   };
+   for (const Case &c : cases) {
+      TGraph2D g;
+      testing::internal::CaptureStderr();
+      g.SetNpx(c.fAsked);
+      const std::string errX = testing::internal::GetCapturedStderr();
+      testing::internal::CaptureStderr();
+      g.SetNpy(c.fAsked);
+      const std::string errY = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(g.GetNpx(), c.fKept) << c.fAsked;
+      EXPECT_EQ(g.GetNpy(), c.fKept) << c.fAsked;
+      EXPECT_EQ(errX, Form(c.fWarning, "SetNpx", "fNpx")) << c.fAsked;
+      EXPECT_EQ(errY, Form(c.fWarning, "SetNpy", "fNpy")) << c.fAsked;
+   }
+}

@@ -2,6 +2,8 @@
 // the file must parse, every reference must resolve to the object it
 // stands for, and JSROOT must find the objects, options and texts of the
 // scene that was saved.
+#include "CommandOutput.h"
+#include "PlanScene.h"
 #include "ScratchDir.h"
 
 #include "TBox.h"
@@ -20,12 +22,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <array>
 #include <cstdlib>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,19 +50,9 @@ DrawResult DrawWithJsroot(const ScratchDir &dir, const std::string &json, const 
    const std::string picture = dir.File(output);
    const std::string command = std::string("'") + JSROOT_NODE + "' '" + JSROOT_DIR + "/draw.mjs' '" +
                                json + "' '" + picture + "'";
-   FILE *pipe = popen(command.c_str(), "r");
-   if (!pipe) return result;
-   std::string out;
-   std::array<char, 4096> buffer;
-   while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-   const int raw = pclose(pipe);
-   result.fStatus = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-   std::istringstream lines(out);
+   std::istringstream lines(CommandOutput(command, &result.fStatus));
    for (std::string line; std::getline(lines, line);) result.fLines.push_back(line);
-   std::ifstream in(picture, std::ios::binary);
-   std::stringstream text;
-   text << in.rdbuf();
-   result.fPicture = text.str();
+   result.fPicture = ReadText(picture);
    return result;
 }
 
@@ -95,13 +83,8 @@ protected:
       fCanvas->Divide(1, 2, 0.01, 0.01, 0);
       fCanvas->cd(1);
       auto *weights = new TGraph(5);
-      weights->SetBit(TObject::kCanDelete);
       for (int i = 0; i < 5; ++i) weights->SetPoint(i, 10 + i, 0.5 + 0.3 * i);
-      weights->SetName("profilesWeights");
-      weights->SetMarkerStyle(20);
-      weights->Draw("apl");
-      weights->GetHistogram()->GetXaxis()->SetTitle("Profile number");
-      weights->GetHistogram()->GetYaxis()->SetTitle("Fluency (Proton/mm^{2})");
+      DrawPlanWeights(weights);
 
       fCanvas->cd(2);
       fDose = new TH1F("hDose", "Dose", 50, 0, 250);
@@ -110,13 +93,7 @@ protected:
          fDose->SetBinContent(b, b < 40 ? 50 + b : 10);
          fPhys->SetBinContent(b, b < 40 ? 40 + b : 5);
       }
-      auto *stack = new THStack();
-      stack->SetBit(TObject::kCanDelete);
-      stack->Add(fDose, "l,hist");
-      stack->Add(fPhys, "l,hist");
-      stack->Draw("nostack");
-      stack->GetHistogram()->GetXaxis()->SetTitle("Depth in water (mm)");
-      stack->GetHistogram()->GetYaxis()->SetTitle("Relative Dose (%)");
+      DrawPlanStack({fDose, fPhys});
       auto *curve = new TGraph(3);
       curve->SetBit(TObject::kCanDelete);
       for (int i = 0; i < 3; ++i) curve->SetPoint(i, 50 * (i + 1), 20 + 5 * i);

@@ -1,5 +1,7 @@
 // Files written by SaveAs through the cairo painter: pixels of PNG files at
 // known places, texts and page size of PDF files, SVG texts, messages.
+#include "CommandOutput.h"
+#include "PngImage.h"
 #include "ScratchDir.h"
 
 #include "TBox.h"
@@ -16,12 +18,10 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -39,46 +39,6 @@ public:
       painter->SetMarkerSize(1);
       painter->DrawPolyMarker(1, &x, &y);
    }
-};
-
-std::string Output(const std::string &command)
-{
-   std::string out;
-   std::unique_ptr<FILE, int (*)(FILE *)> pipe(popen(command.c_str(), "r"), pclose);
-   if (!pipe) return out;
-   std::array<char, 4096> buffer;
-   while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
-   return out;
-}
-
-struct Pixel {
-   int fR, fG, fB;
-   bool operator==(const Pixel &o) const { return fR == o.fR && fG == o.fG && fB == o.fB; }
-};
-
-std::ostream &operator<<(std::ostream &os, const Pixel &p)
-{
-   return os << "(" << p.fR << "," << p.fG << "," << p.fB << ")";
-}
-
-class Png {
-public:
-   explicit Png(const std::string &file) : fSurface(cairo_image_surface_create_from_png(file.c_str())) {}
-   ~Png() { cairo_surface_destroy(fSurface); }
-   bool Ok() const { return cairo_surface_status(fSurface) == CAIRO_STATUS_SUCCESS; }
-   int Width() const { return cairo_image_surface_get_width(fSurface); }
-   int Height() const { return cairo_image_surface_get_height(fSurface); }
-   explicit Png(cairo_surface_t *surface) : fSurface(cairo_surface_reference(surface)) {}
-   Pixel At(int x, int y) const
-   {
-      cairo_surface_flush(fSurface);
-      const unsigned char *data = cairo_image_surface_get_data(fSurface);
-      const uint32_t v = *reinterpret_cast<const uint32_t *>(data + y * cairo_image_surface_get_stride(fSurface) + 4 * x);
-      return {int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
-   }
-
-private:
-   cairo_surface_t *fSurface;
 };
 
 template <class T>
@@ -107,6 +67,10 @@ protected:
       auto *box = Owned(new TBox(0.4, 0.7, 0.6, 0.9));
       box->SetFillColor(602);
       box->Draw();
+      // 1 px wide, from pixel row 378 (v 0.2) to 330 (v 0.3) in column 348
+      auto *tick = Owned(new TLine(0.5, 0.2, 0.5, 0.3));
+      tick->SetNDC();
+      tick->Draw();
       auto *pave = Owned(new TPaveText(0.12, 0.35, 0.27, 0.88, "brNDC"));
       pave->AddText("Protocol");
       pave->Draw();
@@ -140,15 +104,15 @@ TEST_F(PainterFiles, PngPixelsAtKnownPlaces)
    const std::string file = fDir.File("scene.png");
    fCanvas->SaveAs(file.c_str());
    Png png(file);
-   ASSERT_TRUE(png.Ok());
+   ASSERT_TRUE(png.IsValid());
    EXPECT_EQ(png.Width(), 696);
    EXPECT_EQ(png.Height(), 472);
 
-   const Pixel yellow{255, 255, 0}, black{0, 0, 0};
+   const Rgb yellow{255, 255, 0}, black{0, 0, 0};
    struct Case {
       const char *fWhat;
       int fX, fY;
-      Pixel fColour;
+      Rgb fColour;
    };
    // Frame: NDC 0.1 and 0.9 are pixels 69.6 -> 70 and 626.4 -> 626 across,
    // 47.2 -> 47 and 424.8 -> 425 down.
@@ -162,14 +126,17 @@ TEST_F(PainterFiles, PngPixelsAtKnownPlaces)
       {"frame top edge", 400, 47, black},
       {"frame bottom edge", 400, 425, black},
       {"above the frame", 400, 46, yellow},
-      {"line of width 5, centre", 220, 236, Pixel{0, 204, 204}},
-      {"line of width 5, edge", 220, 234, Pixel{0, 204, 204}},
+      {"line of width 5, centre", 220, 236, Rgb{0, 204, 204}},
+      {"line of width 5, edge", 220, 234, Rgb{0, 204, 204}},
       {"beyond the line's width", 220, 232, yellow},
-      {"marker centre", 459, 236, Pixel{255, 0, 0}},
-      {"marker, 3 px off", 459, 239, Pixel{255, 0, 0}},
+      {"marker centre", 459, 236, Rgb{255, 0, 0}},
+      {"marker, 3 px off", 459, 239, Rgb{255, 0, 0}},
       {"beyond the marker", 459, 242, yellow},
-      {"box", 348, 123, Pixel{0, 0, 153}},
-      {"pave fill", 88, 64, Pixel{242, 242, 242}},
+      {"1-px line, lower end pixel", 348, 378, black},
+      {"1-px line, upper end pixel", 348, 330, black},
+      {"beyond the 1-px line's end", 348, 328, yellow},
+      {"box", 348, 123, Rgb{0, 0, 153}},
+      {"pave fill", 88, 64, Rgb{242, 242, 242}},
       {"pave shadow", 136, 309, black},
    };
    for (const Case &c : cases) EXPECT_EQ(png.At(c.fX, c.fY), c.fColour) << c.fWhat;
@@ -182,12 +149,12 @@ TEST_F(PainterFiles, PdfPageFollowsTheCanvasAspectAndHoldsTheTexts)
    fCanvas->SaveAs(file.c_str());
    ASSERT_TRUE(std::filesystem::exists(file));
    // 1196 x 872 pixels on a picture 20 cm wide.
-   EXPECT_NE(Output("pdfinfo " + file).find("Page size:       566.929 x 413.346 pts"), std::string::npos);
-   const std::string text = Output("pdftotext " + file + " -");
+   EXPECT_NE(CommandOutput("pdfinfo " + file).find("Page size:       566.929 x 413.346 pts"), std::string::npos);
+   const std::string text = CommandOutput("pdftotext " + file + " -");
    EXPECT_NE(text.find("Depth in water (mm)"), std::string::npos) << text;
    EXPECT_NE(text.find("Profile number"), std::string::npos) << text;
    // The exponent is a text of its own, smaller and higher than its base.
-   const std::string xml = Output("pdftohtml -xml -i -stdout " + file);
+   const std::string xml = CommandOutput("pdftohtml -xml -i -stdout " + file);
    const size_t base = xml.find(">Fluency (Proton/mm<");
    const size_t exponent = xml.find(">2<");
    ASSERT_NE(base, std::string::npos) << xml;
@@ -206,7 +173,7 @@ TEST_F(PainterFiles, SvgParsesAndHoldsTheTexts)
    MakeTitles();
    const std::string file = fDir.File("plan.svg");
    fCanvas->SaveAs(file.c_str());
-   EXPECT_EQ(Output("xmllint --noout " + file + " 2>&1 && echo parsed"), "parsed\n");
+   EXPECT_EQ(CommandOutput("xmllint --noout " + file + " 2>&1 && echo parsed"), "parsed\n");
    std::ifstream in(file);
    std::stringstream svg;
    svg << in.rdbuf();
@@ -346,10 +313,10 @@ TEST_F(PainterFiles, WindowPaintingMatchesTheFileAndScalesToTheArea)
             for (int x = 0; x < 696; x += 5) ASSERT_EQ(window.At(x, y), saved.At(x, y)) << x << "," << y;
       } else {
          // Twice the size: the frame's left edge covers pixels 140 and 141.
-         EXPECT_EQ(window.At(4, 4), (Pixel{255, 255, 0}));
-         EXPECT_EQ(window.At(140, 400), (Pixel{0, 0, 0}));
-         EXPECT_EQ(window.At(141, 400), (Pixel{0, 0, 0}));
-         EXPECT_EQ(window.At(138, 400), (Pixel{255, 255, 0}));
+         EXPECT_EQ(window.At(4, 4), (Rgb{255, 255, 0}));
+         EXPECT_EQ(window.At(140, 400), (Rgb{0, 0, 0}));
+         EXPECT_EQ(window.At(141, 400), (Rgb{0, 0, 0}));
+         EXPECT_EQ(window.At(138, 400), (Rgb{255, 255, 0}));
       }
    }
    EXPECT_EQ(fCanvas->GetPainter(), nullptr);

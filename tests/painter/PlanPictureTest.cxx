@@ -3,6 +3,7 @@
 // per-profile curve in red, the weight markers, the target line and the
 // title box.
 #include "PngImage.h"
+#include "PlanScene.h"
 #include "ScratchDir.h"
 
 #include "TCanvas.h"
@@ -29,25 +30,15 @@ protected:
       fCanvas->Divide(1, 2, 0.01, 0.01, 0);
       fCanvas->cd(1);
       fWeights = new TGraph(8);
-      fWeights->SetBit(TObject::kCanDelete);
       for (Int_t i = 0; i < 8; ++i) fWeights->SetPoint(i, 10 + i, i == 0 || i == 7 ? 0 : 1 + 0.25 * i);
-      fWeights->SetName("profilesWeights");
-      fWeights->SetMarkerStyle(20);
-      fWeights->Draw("apl");
-      fWeights->GetHistogram()->GetXaxis()->SetTitle("Profile number");
-      fWeights->GetHistogram()->GetYaxis()->SetTitle("Fluency (Proton/mm^{2})");
+      DrawPlanWeights(fWeights);
 
       fCanvas->cd(2);
       fDose = new TH1F("hDose", "Dose", 50, 0, 100);
       fDose->SetStats(kFALSE);
       fDose->SetLineWidth(2);
       for (Int_t b = 1; b <= 50; ++b) fDose->SetBinContent(b, b < 30 ? 0.5 + b / 60. : (b < 38 ? 1 : 0.05));
-      auto *stack = new THStack();
-      stack->SetBit(TObject::kCanDelete);
-      stack->Add(fDose, "l,hist");
-      stack->Draw("nostack");
-      stack->GetHistogram()->GetXaxis()->SetTitle("Depth in water (mm)");
-      stack->GetHistogram()->GetYaxis()->SetTitle("Relative Dose (%)");
+      DrawPlanStack({fDose});
       auto *curve = new TGraph(50);
       curve->SetBit(TObject::kCanDelete);
       for (Int_t b = 0; b < 50; ++b) curve->SetPoint(b, 1 + 2 * b, b < 36 ? 0.3 + 0.01 * b : 0.02);

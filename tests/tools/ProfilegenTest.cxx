@@ -1,6 +1,7 @@
 // The generator program and the profile libraries shipped in data/.
 #include <gtest/gtest.h>
 
+#include "CommandOutput.h"
 #include "ProfileModel.h"
 #include "ScratchDir.h"
 
@@ -61,14 +62,6 @@ double PstarRange(double energy)
       ++k;
    const double exponent = std::log(table[k + 1][1] / table[k][1]) / std::log(table[k + 1][0] / table[k][0]);
    return table[k][1] * std::pow(energy / table[k][0], exponent);
-}
-
-std::string ReadText(const fs::path &file)
-{
-   std::ifstream in(file, std::ios::binary);
-   std::ostringstream text;
-   text << in.rdbuf();
-   return text.str();
 }
 
 // Every regular file of a directory, name to content.

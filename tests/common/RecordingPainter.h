@@ -1,9 +1,10 @@
 // A painter that paints nothing and records every primitive with the
 // attributes in force, in pad coordinates and in canvas pixels, so that
 // tests can check what a paint produced. Text extents are estimated from
-// the text size (half an em per character).
-#ifndef PAINTER_TESTS_RecordingPainter
-#define PAINTER_TESTS_RecordingPainter
+// the text size: half an em per character, and a height, ascent and descent
+// of fixed fractions of the em (SetTextMetrics).
+#ifndef TESTS_RecordingPainter
+#define TESTS_RecordingPainter
 
 #include "TString.h"
 #include "TVirtualPad.h"
@@ -21,6 +22,7 @@ struct Primitive {
    std::vector<Double_t> fX, fY;   // pad coordinates
    std::vector<Double_t> fPx, fPy; // canvas pixels
    Bool_t fFilled = kFALSE;
+   Bool_t fNDC = kFALSE; // drawn through an NDC call, converted to the pad's coordinates
    TString fText;
    Color_t fLineColor = 0, fFillColor = 0, fMarkerColor = 0, fTextColor = 0;
    Width_t fLineWidth = 0;
@@ -44,6 +46,7 @@ public:
    void DrawLineNDC(Double_t u1, Double_t v1, Double_t u2, Double_t v2) override
    {
       DrawLine(FromU(u1), FromV(v1), FromU(u2), FromV(v2));
+      fPrims.back().fNDC = kTRUE;
    }
    void DrawPolyLine(Int_t n, const Double_t *x, const Double_t *y) override { Record(Primitive::kPolyLine, n, x, y); }
    void DrawPolyLineNDC(Int_t n, const Double_t *u, const Double_t *v) override
@@ -54,6 +57,7 @@ public:
          y[i] = FromV(v[i]);
       }
       DrawPolyLine(n, x.data(), y.data());
+      fPrims.back().fNDC = kTRUE;
    }
    void DrawBox(Double_t x1, Double_t y1, Double_t x2, Double_t y2, EBoxMode mode) override
    {
@@ -73,20 +77,29 @@ public:
    void DrawTextNDC(Double_t u, Double_t v, const char *text, ETextMode mode) override
    {
       DrawText(FromU(u), FromV(v), text, mode);
+      fPrims.back().fNDC = kTRUE;
    }
    void GetTextExtent(UInt_t &w, UInt_t &h, const char *text) override
    {
       const Double_t em = EmPixels();
       w = UInt_t(0.5 * em * std::string(text).size() + 0.5);
-      h = UInt_t(em + 0.5);
+      h = UInt_t(fHeight * em + 0.5);
    }
    void GetTextAscentDescent(UInt_t &a, UInt_t &d, const char *) override
    {
-      a = UInt_t(0.75 * EmPixels() + 0.5);
-      d = UInt_t(0.25 * EmPixels() + 0.5);
+      a = UInt_t(fAscent * EmPixels() + 0.5);
+      d = UInt_t(fDescent * EmPixels() + 0.5);
    }
 
    std::vector<Primitive> fPrims;
+
+   // The text's height, ascent and descent as fractions of the em.
+   void SetTextMetrics(Double_t height, Double_t ascent, Double_t descent)
+   {
+      fHeight = height;
+      fAscent = ascent;
+      fDescent = descent;
+   }
 
    std::vector<const Primitive *> Select(const std::function<bool(const Primitive &)> &pred) const
    {
@@ -143,6 +156,7 @@ private:
    Double_t FromV(Double_t v) const { return fPad->GetY1() + v * (fPad->GetY2() - fPad->GetY1()); }
    Double_t EmPixels() const
    {
+      if (!fPad) return GetTextSize();
       const Double_t w = fPad->GetAbsWNDC() * fPad->GetWw(), h = fPad->GetAbsHNDC() * fPad->GetWh();
       return (GetTextFont() % 10 == 3) ? GetTextSize() : GetTextSize() * std::min(w, h);
    }
@@ -154,6 +168,7 @@ private:
       for (Int_t i = 0; i < n; ++i) {
          p.fX.push_back(x[i]);
          p.fY.push_back(y[i]);
+         if (!fPad) continue; // painted before any pad was set: no pixels
          p.fPx.push_back(PixelX(x[i]));
          p.fPy.push_back(PixelY(y[i]));
       }
@@ -183,6 +198,7 @@ private:
              fPad->GetWh();
    }
 
+   Double_t fHeight = 1, fAscent = 0.75, fDescent = 0.25;
    TVirtualPad *fPad = nullptr;
 };
 
