@@ -83,7 +83,7 @@ PangoContext *MakeContext()
 }
 
 // The font description of ROOT's font number at em pixels, made once per
-// (font, em): each new description costs Pango a font match.
+// (font, em) and kept: a picture's texts come in a few sizes.
 const PangoFontDescription *FontDescription(Font_t font, Double_t em)
 {
    static std::map<std::pair<Font_t, Double_t>, PangoFontDescription *> descriptions;
