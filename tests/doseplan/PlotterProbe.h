@@ -81,4 +81,12 @@ private:
    std::streambuf *fOld;
 };
 
+// A set loaded, quietly, from files written into a scratch directory.
+template <class Set>
+void Load(Set &set, const ScratchDir &dir, const char *projectile = "Proton")
+{
+   CaptureStdout quiet;
+   set.SetProjectile(projectile, dir.Path().c_str());
+}
+
 #endif

@@ -20,14 +20,6 @@ bool Has(const std::vector<std::string> &lines, const std::string &line)
    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// A set loaded from files written into a scratch directory.
-template <class Set>
-void Load(Set &set, const ScratchDir &dir, const char *projectile = "Proton")
-{
-   CaptureStdout quiet;
-   set.SetProjectile(projectile, dir.Path().c_str());
-}
-
 } // namespace
 
 TEST(ProfilePlotter, NewSetIsEmptyWithThreeTotals)

@@ -40,13 +40,6 @@ std::pair<double, double> Range(TF1 *f)
    return {lo, hi};
 }
 
-template <class Set>
-void Load(Set &set, const ScratchDir &dir, const char *projectile = "Proton")
-{
-   CaptureStdout quiet;
-   set.SetProjectile(projectile, dir.Path().c_str());
-}
-
 } // namespace
 
 TEST(DoseTargets, AlignmentToTheDepthBins)

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CommandOutput.h"
+#include "ScratchDir.h"
 #include "TLeaf.h"
 #include "TTree.h"
 #include "WormResults.h"
@@ -35,18 +37,12 @@ std::string SourceDir()
    return source ? source : "";
 }
 
-std::string ReadFile(const fs::path& path)
-{
-   std::ifstream in(path, std::ios::binary);
-   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 /// Name -> content of every file of a directory.
 std::map<std::string, std::string> DirectoryContent(const fs::path& directory)
 {
    std::map<std::string, std::string> content;
    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
-      content[entry.path().filename().string()] = ReadFile(entry.path());
+      content[entry.path().filename().string()] = ReadText(entry.path());
    return content;
 }
 
@@ -70,14 +66,7 @@ void ExpectSameFiles(const fs::path& expected, const fs::path& actual)
 
 class WormDBTest : public ::testing::Test {
 protected:
-   void SetUp() override
-   {
-      std::string pattern = (fs::temp_directory_path() / "wormdb-test-XXXXXX").string();
-      ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-      fTmp = pattern;
-      setenv("WORM_TPS_DATA_DIR", (SourceDir() + "/data").c_str(), 1);
-   }
-   void TearDown() override { fs::remove_all(fTmp); }
+   void SetUp() override { setenv("WORM_TPS_DATA_DIR", (SourceDir() + "/data").c_str(), 1); }
 
    /// Runs wormdb with `args`; returns its exit status and keeps its standard error.
    int Run(const std::vector<std::string>& args)
@@ -98,11 +87,12 @@ protected:
       }
       int status = 0;
       waitpid(pid, &status, 0);
-      fStderr = ReadFile(errFile);
+      fStderr = ReadText(errFile);
       return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
    }
 
-   fs::path fTmp;
+   ScratchDir fScratch{"wormdb-test"};
+   fs::path fTmp = fScratch.Path();
    std::string fStderr;
 };
 
@@ -183,7 +173,7 @@ TEST_P(WormDBScanTest, ReadersGetTheSimulatedHistory)
    const RTDoseData& dose = *static_cast<RTDoseData*>(plans.at(plan.fDate));
    EXPECT_EQ(std::get<0>(dose), TString(plan.fMachine.c_str()));
    std::map<double, double> physical, ebr;
-   std::istringstream table(ReadFile(worm / plan.fTableName));
+   std::istringstream table(ReadText(worm / plan.fTableName));
    for (double depth, phys, bio; table >> depth >> phys >> bio;) {
       physical[depth] = phys;
       ebr[depth] = bio;
@@ -215,8 +205,8 @@ TEST_F(WormDBTest, SameArgumentsWriteTheSameFiles)
    for (const char* worm : {"Worm_0001", "Worm_0002", "Worm_0003"})
       ExpectSameFiles(fTmp / "a" / worm, fTmp / "b" / worm);
    ExpectSameFiles(fTmp / "a" / "Worm_0002", fTmp / "c" / "Worm_0002");
-   EXPECT_NE(ReadFile(fTmp / "a" / "Worm_0001" / "result-evt00002.txt"),
-             ReadFile(fTmp / "a" / "Worm_0002" / "result-evt00002.txt"));
+   EXPECT_NE(ReadText(fTmp / "a" / "Worm_0001" / "result-evt00002.txt"),
+             ReadText(fTmp / "a" / "Worm_0002" / "result-evt00002.txt"));
 
    // Regenerating with fewer files leaves none of the earlier ones behind.
    std::vector<std::string> fewer{"--files-per-worm", "5", "--doseplan", DOSEPLAN_PROGRAM,
@@ -238,7 +228,7 @@ std::string ScriptValue(const std::string& script, const std::string& option)
 TEST_F(WormDBTest, ShippedExamplesAreTheDocumentedRun)
 {
    const fs::path examples = fs::path(SourceDir()) / "examples";
-   const std::string script = ReadFile(fs::path(SourceDir()) / "tools" / "wormdb" / "make_examples.sh");
+   const std::string script = ReadText(fs::path(SourceDir()) / "tools" / "wormdb" / "make_examples.sh");
    const std::string seed = ScriptValue(script, "--seed");
    const std::string files = ScriptValue(script, "--files-per-worm");
    ASSERT_FALSE(seed.empty());
@@ -255,7 +245,7 @@ TEST_F(WormDBTest, ShippedExamplesAreTheDocumentedRun)
          EXPECT_TRUE(!content.empty() && content.back() == '\n') << worm << "/" << name;
    }
    for (const char* table : {"cellEvol.txt", "degIrrad.txt"})
-      EXPECT_TRUE(ReadFile(examples / table) == ReadFile(fTmp / table)) << table << " differs";
+      EXPECT_TRUE(ReadText(examples / table) == ReadText(fTmp / table)) << table << " differs";
 }
 
 /// Depth -> value of a CT record between two depths.
@@ -345,7 +335,7 @@ TEST(ShippedWorms, TellAConsistentStory)
 std::vector<std::vector<double>> ReadMeasurements(const fs::path& file, const std::string& types)
 {
    std::vector<std::vector<double>> rows;
-   std::istringstream in(ReadFile(file));
+   std::istringstream in(ReadText(file));
    for (std::string line; std::getline(in, line);) {
       std::istringstream fields(line);
       std::vector<double> row;
@@ -386,7 +376,7 @@ TEST(ShippedWorms, MeasurementTablesFillTheirTreesWithoutAWarning)
    } tables[] = {{"cellEvol.txt", "date/D:index/I:nbS/D:nbT/D", "nbT"},
                  {"degIrrad.txt", "date/D:index/I:dose/D:ebr/D:nCell/D:nSurv/D", "nSurv"}};
    for (const auto& table : tables) {
-      const std::string text = ReadFile(examples / table.fFile);
+      const std::string text = ReadText(examples / table.fFile);
       TTree tree("t", "t");
       testing::internal::CaptureStderr();
       const Long64_t rows = tree.ReadFile((examples / table.fFile).c_str(), table.fDescriptor, ' ');
@@ -501,7 +491,7 @@ TEST_F(WormDBTest, PlanWithoutDoseIsKeptAndSaid)
    fs::permissions(planner, fs::perms::owner_all);
    ASSERT_EQ(Run({"--seed", "40", "--doseplan", planner.string(), fTmp.string(), "1", "1"}), 0) << fStderr;
    EXPECT_NE(fStderr.find("warning: doseplan planned no dose"), std::string::npos) << fStderr;
-   EXPECT_EQ(ReadFile(fTmp / "Worm_0001" / "DoseEBR-IRRAD_P.txt"), "1 0 0\n3 0 0\n5 0 0\n");
+   EXPECT_EQ(ReadText(fTmp / "Worm_0001" / "DoseEBR-IRRAD_P.txt"), "1 0 0\n3 0 0\n5 0 0\n");
 }
 
 TEST(WormSimulationTest, LargestCTDepthCountKeepsEveryDepthApart)
