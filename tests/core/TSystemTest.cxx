@@ -1,3 +1,4 @@
+#include "ScratchDir.h"
 #include "TSystem.h"
 
 #include <gtest/gtest.h>
@@ -46,9 +47,8 @@ TEST(TSystem, DirectoryListingIncludesDotEntries)
 
 TEST(TSystem, PathInfoFollowsLinks)
 {
-   char tmpl[] = "/tmp/rootlite-statXXXXXX";
-   ASSERT_NE(mkdtemp(tmpl), nullptr);
-   const std::string dir = tmpl;
+   const ScratchDir scratch("rootlite-stat");
+   const std::string &dir = scratch.Path();
    std::ofstream(dir + "/file") << "abc";
    ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0600), 0);
    ASSERT_EQ(::symlink("file", (dir + "/link").c_str()), 0);
@@ -68,8 +68,4 @@ TEST(TSystem, PathInfoFollowsLinks)
    EXPECT_TRUE(R_ISDIR(st.fMode));
    EXPECT_EQ(gSystem->GetPathInfo((dir + "/dangling").c_str(), st), 1);
    EXPECT_EQ(gSystem->GetPathInfo((dir + "/absent").c_str(), st), 1);
-
-   for (const char *name : {"file", "fifo", "link", "dangling"})
-      std::remove((dir + "/" + name).c_str());
-   ::rmdir(dir.c_str());
 }
