@@ -14,6 +14,9 @@
 #include <cstring>
 #include <vector>
 
+using ROOT::RootLite::LatexTextWidth;
+using ROOT::RootLite::PaintLatexText;
+
 namespace {
 
 // Labels of the primary ticks wlow, wlow+step, ... (n+1 of them), as
@@ -106,28 +109,6 @@ std::vector<TString> FormatLabels(Double_t wlow, Double_t whigh, Int_t n, Int_t 
       labels.push_back(label);
    }
    return labels;
-}
-
-// Text through TLatex, so that labels get "#minus" and titles their markup.
-void PaintAxisText(Double_t x, Double_t y, Double_t angle, Double_t size, Int_t font, Int_t color, Int_t align,
-                   const char *text)
-{
-   TLatex latex;
-   latex.SetTextFont(font);
-   latex.SetTextColor(color);
-   latex.SetTextAlign(align);
-   latex.PaintLatex(x, y, angle, size, text);
-}
-
-// Width in pixels of a text at a size and font, as TLatex lays it out.
-Double_t TextWidthPixels(Double_t size, Int_t font, const char *text)
-{
-   TLatex latex(0, 0, text);
-   latex.SetTextFont(font);
-   latex.SetTextSize(size);
-   UInt_t w = 0, h = 0;
-   latex.GetBoundingBox(w, h);
-   return w;
 }
 
 } // namespace
@@ -365,18 +346,18 @@ void TGaxis::PaintAxis(Double_t xmin, Double_t ymin, Double_t xmax, Double_t yma
          }
          TString text = lab.second;
          text.ReplaceAll("-", "#minus");
-         if (vertical) widest = std::max(widest, TextWidthPixels(fLabelSize, fLabelFont, text.Data()));
-         PaintAxisText(lx, ly, 0, fLabelSize, fLabelFont, fLabelColor, align, text.Data());
+         if (vertical) widest = std::max(widest, LatexTextWidth(fLabelSize, fLabelFont, text.Data()));
+         PaintLatexText(lx, ly, 0, fLabelSize, fLabelFont, fLabelColor, align, text.Data());
       }
       if (nexe) {
          TString text = TString::Format("#times10^{%d}", nexe);
          text.ReplaceAll("-", "#minus");
          const Int_t font = (fLabelFont % 10 < 2) ? (fLabelFont / 10) * 10 + 2 : fLabelFont;
          const Double_t shift = 0.1 * fLabelSize;
-         if (vertical) PaintAxisText(base, std::max(ymin, ymax) + shift * dyPad, 0, fLabelSize, font, fLabelColor, 11,
-                                     text.Data());
-         else PaintAxisText(std::max(xmin, xmax) + shift * dxPad, base, 0, fLabelSize, font, fLabelColor, 11,
-                            text.Data());
+         if (vertical) PaintLatexText(base, std::max(ymin, ymax) + shift * dyPad, 0, fLabelSize, font, fLabelColor, 11,
+                                      text.Data());
+         else PaintLatexText(std::max(xmin, xmax) + shift * dxPad, base, 0, fLabelSize, font, fLabelColor, 11,
+                             text.Data());
       }
       fWidestLabel = acrossPx > 0 ? widest / acrossPx : 0;
    } else {
@@ -402,7 +383,7 @@ void TGaxis::PaintAxis(Double_t xmin, Double_t ymin, Double_t xmax, Double_t yma
             angle = 180;
             if (!fCenterTitle) align = 12;
          }
-         PaintAxisText(at, ty, angle, fTitleSize, GetTextFont(), GetTextColor(), align, fTitle.Data());
+         PaintLatexText(at, ty, angle, fTitleSize, GetTextFont(), GetTextColor(), align, fTitle.Data());
       } else {
          const Double_t tx = labelsOnUpSide ? base - distance * dxPad : base + distance * dxPad;
          Double_t angle = 90;
@@ -410,7 +391,7 @@ void TGaxis::PaintAxis(Double_t xmin, Double_t ymin, Double_t xmax, Double_t yma
             angle = 270;
             if (!fCenterTitle) align = 12;
          }
-         PaintAxisText(tx, at, angle, fTitleSize, GetTextFont(), GetTextColor(), align, fTitle.Data());
+         PaintLatexText(tx, at, angle, fTitleSize, GetTextFont(), GetTextColor(), align, fTitle.Data());
       }
    }
 }

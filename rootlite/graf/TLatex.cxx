@@ -484,3 +484,23 @@ void TLatex::GetTextExtent(UInt_t &w, UInt_t &h, const char *text) const
    w = UInt_t(box.fWidth + 0.5);
    h = UInt_t(box.fAscent + box.fDescent + 0.5);
 }
+
+void ROOT::RootLite::PaintLatexText(Double_t x, Double_t y, Double_t angle, Double_t size, Int_t font, Int_t color,
+                                    Int_t align, const char *text)
+{
+   TLatex latex;
+   latex.SetTextFont(font);
+   latex.SetTextColor(color);
+   latex.SetTextAlign(align);
+   latex.PaintLatex(x, y, angle, size, text);
+}
+
+Double_t ROOT::RootLite::LatexTextWidth(Double_t size, Int_t font, const char *text)
+{
+   TLatex latex(0, 0, text);
+   latex.SetTextFont(font);
+   latex.SetTextSize(size);
+   UInt_t w = 0, h = 0;
+   latex.GetBoundingBox(w, h);
+   return w;
+}

@@ -36,4 +36,15 @@ public:
    ClassDefOverride(TLatex, 2)
 };
 
+namespace ROOT {
+namespace RootLite {
+// The axis painter's and the statistics box's texts: painted through a
+// TLatex with the given font, colour and alignment, and measured as it
+// lays them out (width in pixels).
+void PaintLatexText(Double_t x, Double_t y, Double_t angle, Double_t size, Int_t font, Int_t color, Int_t align,
+                    const char *text);
+Double_t LatexTextWidth(Double_t size, Int_t font, const char *text);
+} // namespace RootLite
+} // namespace ROOT
+
 #endif

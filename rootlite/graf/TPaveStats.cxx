@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <vector>
 
+using ROOT::RootLite::LatexTextWidth;
+using ROOT::RootLite::PaintLatexText;
+
 TPaveStats::TPaveStats() = default;
 
 TPaveStats::TPaveStats(Double_t x1, Double_t y1, Double_t x2, Double_t y2, Option_t *option)
@@ -22,27 +25,6 @@ TObject *TPaveStats::Clone(const char *newname) const
    if (newname && *newname) copy->SetName(newname);
    return copy;
 }
-
-namespace {
-void PaintStatText(Double_t x, Double_t y, Double_t size, Int_t font, Int_t color, Int_t align, const char *text)
-{
-   TLatex latex;
-   latex.SetTextFont(font);
-   latex.SetTextColor(color);
-   latex.SetTextAlign(align);
-   latex.PaintLatex(x, y, 0, size, text);
-}
-
-UInt_t TextWidth(Double_t size, Int_t font, const char *text)
-{
-   TLatex latex(0, 0, text);
-   latex.SetTextFont(font);
-   latex.SetTextSize(size);
-   UInt_t w = 0, h = 0;
-   latex.GetBoundingBox(w, h);
-   return w;
-}
-} // namespace
 
 ////////////////////////////////////////////////////////////////////////////////
 /// The lines share the height equally. Without a text size of its own the
@@ -80,19 +62,19 @@ void TPaveStats::Paint(Option_t *)
          const Ssiz_t eq = texts[k].Index("=");
          const TString key = eq == kNPOS ? texts[k] : TString(texts[k](0, eq));
          const TString value = eq == kNPOS ? TString() : TString(texts[k](eq + 1, texts[k].Length()));
-         widest = std::max<Double_t>(widest, TextWidth(size, font, key.Data()) +
-                                                 TextWidth(size, font, value.Data()));
+         widest = std::max<Double_t>(widest, LatexTextWidth(size, font, key.Data()) +
+                                             LatexTextWidth(size, font, value.Data()));
       }
       const Double_t room = 0.98 * boxw - 2 * 0.05 * boxw;
       if (widest > room && widest > 0) size *= room / widest;
-      const Double_t namew = TextWidth(nameSize, font, texts[0].Data());
+      const Double_t namew = LatexTextWidth(nameSize, font, texts[0].Data());
       if (namew > 0.98 * boxw) nameSize *= 0.98 * boxw / namew;
    }
 
    for (Int_t k = 0; k < n; ++k) {
       const Double_t y = y2 - (k + 0.5) * dy;
       if (k == 0) {
-         PaintStatText(0.5 * (x1 + x2), y, nameSize, font, GetTextColor(), 22, texts[0].Data());
+         PaintLatexText(0.5 * (x1 + x2), y, 0, nameSize, font, GetTextColor(), 22, texts[0].Data());
          painter->SetLineColor(GetLineColor());
          painter->SetLineStyle(1);
          painter->SetLineWidth(1);
@@ -101,7 +83,7 @@ void TPaveStats::Paint(Option_t *)
       }
       const Ssiz_t eq = texts[k].Index("=");
       if (eq == kNPOS) {
-         PaintStatText(x1 + margin, y, size, font, GetTextColor(), 12, texts[k].Data());
+         PaintLatexText(x1 + margin, y, 0, size, font, GetTextColor(), 12, texts[k].Data());
          continue;
       }
       TString key = texts[k](0, eq);
@@ -109,7 +91,7 @@ void TPaveStats::Paint(Option_t *)
       key = key.Strip(TString::kBoth);
       value = value.Strip(TString::kBoth);
       value.ReplaceAll("-", "#minus");
-      PaintStatText(x1 + margin, y, size, font, GetTextColor(), 12, key.Data());
-      PaintStatText(x2 - margin, y, size, font, GetTextColor(), 32, value.Data());
+      PaintLatexText(x1 + margin, y, 0, size, font, GetTextColor(), 12, key.Data());
+      PaintLatexText(x2 - margin, y, 0, size, font, GetTextColor(), 32, value.Data());
    }
 }
