@@ -15,13 +15,6 @@ namespace {
 // pivot counts as zero.
 constexpr Double_t kLUTolerance = DBL_EPSILON;
 
-Double_t &NaNValue()
-{
-   static Double_t nan;
-   nan = std::numeric_limits<Double_t>::quiet_NaN();
-   return nan;
-}
-
 // LU decomposition with implicit pivoting: the rows are equilibrated by
 // their largest absolute element before Eigen's partial pivoting chooses
 // the pivots, which is the pivot choice of ROOT's Crout decomposition.
@@ -67,6 +60,13 @@ struct ScaledLU {
 
 } // namespace
 
+Double_t &ROOT::RootLite::OutOfRangeElement()
+{
+   static Double_t nan;
+   nan = std::numeric_limits<Double_t>::quiet_NaN();
+   return nan;
+}
+
 template <class Element>
 TMatrixT<Element>::TMatrixT(Int_t nrows, Int_t ncols)
    : fMatrix(EigenMatrix_t::Zero(nrows > 0 ? nrows : 0, ncols > 0 ? ncols : 0))
@@ -92,14 +92,14 @@ Bool_t TMatrixT<Element>::InRange(Int_t rown, Int_t coln) const
 template <class Element>
 Element TMatrixT<Element>::operator()(Int_t rown, Int_t coln) const
 {
-   if (!InRange(rown, coln)) return NaNValue();
+   if (!InRange(rown, coln)) return ROOT::RootLite::OutOfRangeElement();
    return fMatrix(rown, coln);
 }
 
 template <class Element>
 Element &TMatrixT<Element>::operator()(Int_t rown, Int_t coln)
 {
-   if (!InRange(rown, coln)) return NaNValue();
+   if (!InRange(rown, coln)) return ROOT::RootLite::OutOfRangeElement();
    return fMatrix(rown, coln);
 }
 

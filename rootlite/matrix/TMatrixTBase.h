@@ -16,6 +16,9 @@ template <class Element>
 using EigenMatrix_t = Eigen::Matrix<Element, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
 template <class Element>
 using EigenVector_t = Eigen::Matrix<Element, Eigen::Dynamic, 1>;
+// What an access outside a matrix or vector answers: NaN, set again at
+// every call since the caller may write through the reference.
+Double_t &OutOfRangeElement();
 } // namespace RootLite
 } // namespace ROOT
 

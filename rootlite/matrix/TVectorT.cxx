@@ -3,18 +3,6 @@
 #include "TError.h"
 
 #include <cstdio>
-#include <limits>
-
-namespace {
-
-Double_t &NaNValue()
-{
-   static Double_t nan;
-   nan = std::numeric_limits<Double_t>::quiet_NaN();
-   return nan;
-}
-
-} // namespace
 
 template <class Element>
 TVectorT<Element>::TVectorT(Int_t n) : fVector(EigenVector_t::Zero(n > 0 ? n : 0))
@@ -34,7 +22,7 @@ Element TVectorT<Element>::operator()(Int_t index) const
    if (index < 0 || index >= GetNrows()) {
       ::Error("TVectorT<double>::operator()", "Request index(%d) outside vector range of %d - %d", index, 0,
               GetNrows());
-      return NaNValue();
+      return ROOT::RootLite::OutOfRangeElement();
    }
    return fVector(index);
 }
@@ -45,7 +33,7 @@ Element &TVectorT<Element>::operator()(Int_t index)
    if (index < 0 || index >= GetNrows()) {
       ::Error("TVectorT<double>::operator()", "Request index(%d) outside vector range of %d - %d", index, 0,
               GetNrows());
-      return NaNValue();
+      return ROOT::RootLite::OutOfRangeElement();
    }
    return fVector(index);
 }

@@ -27,13 +27,7 @@ struct Registration {
 void TGraphPainter::PaintHelper(TGraph *theGraph, Option_t *option)
 {
    if (!theGraph || !gPad || !gPad->GetPainter()) return;
-   const Int_t n = theGraph->GetN();
-   std::vector<Double_t> x(n), y(n);
-   for (Int_t i = 0; i < n; ++i) {
-      x[i] = theGraph->GetPointX(i);
-      y[i] = theGraph->GetPointY(i);
-   }
-   PaintGraph(theGraph, n, x.data(), y.data(), option);
+   PaintGraph(theGraph, theGraph->GetN(), theGraph->GetX(), theGraph->GetY(), option);
 }
 
 ////////////////////////////////////////////////////////////////////////////////

@@ -6,6 +6,7 @@
 #include "TPad.h"
 #include "TPadPainter.h"
 #include "TROOT.h"
+#include "TSystem.h"
 
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
@@ -18,7 +19,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 namespace {
 const Double_t kPointsPerCm = 72 / 2.54;
@@ -34,8 +34,6 @@ void PaperSize(Double_t w, Double_t h, Double_t &wcm, Double_t &hcm)
       wcm = 26 * w / h;
    }
 }
-
-Bool_t Exists(const char *name) { return access(name, F_OK) == 0; }
 
 // Writes an RGB24 image as an 8-bit RGB PNG. Plots are mostly flat
 // colour: unfiltered rows and a light compression keep files small and
@@ -126,7 +124,7 @@ extern "C" void RootlitePrintPad(TPad *pad, const char *filename, const char *fo
       cairo_destroy(cr);
       const Bool_t written = WritePng(surface, name.Data());
       cairo_surface_destroy(surface);
-      if (!written || !Exists(name.Data())) {
+      if (!written || gSystem->AccessPathName(name.Data())) {
          ::Error("TASImage::WriteImage", "error writing file %s", name.Data());
          return;
       }
@@ -180,7 +178,7 @@ extern "C" void RootlitePrintPad(TPad *pad, const char *filename, const char *fo
    cairo_surface_finish(surface);
    const cairo_status_t status = cairo_surface_status(surface);
    cairo_surface_destroy(surface);
-   Bool_t written = status == CAIRO_STATUS_SUCCESS && Exists(name.Data());
+   Bool_t written = status == CAIRO_STATUS_SUCCESS && !gSystem->AccessPathName(name.Data());
    if (written && kind == TPadPainter::kSVG) written = AddSvgTexts(name.Data(), svgTexts);
    if (!written) {
       std::printf("ERROR in %s::Open: Cannot open file:%s\n", writer, name.Data());

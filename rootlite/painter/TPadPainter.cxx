@@ -19,21 +19,26 @@ namespace {
 // FreeType's em for a text size in pixels (TTF::SetTextSize, kScale).
 const Double_t kTTFScale = 0.93376068;
 
-// ROOT's dash patterns (gStyle line styles 1-10), in units of a quarter
-// pixel as TGX11 reads them.
+// ROOT's dash patterns (gStyle line styles 1-10), given in units of a
+// quarter pixel as TGX11 reads them and kept in pixels.
 const std::vector<Double_t> &DashPattern(Int_t style)
 {
-   static const std::vector<Double_t> patterns[11] = {{},
-                                                      {},
-                                                      {12, 12},
-                                                      {4, 8},
-                                                      {12, 16, 4, 16},
-                                                      {20, 12, 4, 12},
-                                                      {20, 12, 4, 12, 4, 12, 4, 12},
-                                                      {20, 20},
-                                                      {20, 12, 4, 12, 4, 12},
-                                                      {80, 20},
-                                                      {80, 40, 4, 40}};
+   static const std::vector<std::vector<Double_t>> patterns = [] {
+      std::vector<std::vector<Double_t>> quarters = {{},
+                                                     {},
+                                                     {12, 12},
+                                                     {4, 8},
+                                                     {12, 16, 4, 16},
+                                                     {20, 12, 4, 12},
+                                                     {20, 12, 4, 12, 4, 12, 4, 12},
+                                                     {20, 20},
+                                                     {20, 12, 4, 12, 4, 12},
+                                                     {80, 20},
+                                                     {80, 40, 4, 40}};
+      for (auto &pattern : quarters)
+         for (Double_t &d : pattern) d /= 4;
+      return quarters;
+   }();
    return patterns[(style >= 1 && style <= 10) ? style : 1];
 }
 
@@ -155,6 +160,20 @@ const MeasuredLayout &MeasuredText(Font_t font, Double_t em, const char *text)
    return it->second;
 }
 
+// The ascent and descent of a text's ink from its baseline, in whole
+// pixels (none for a text without ink).
+void AscentDescent(const TextMetrics &m, UInt_t &a, UInt_t &d)
+{
+   a = d = 0;
+   const PangoRectangle &ink = m.fInk;
+   if (ink.height <= 0) return;
+   const Double_t baseline = m.fBaseline / Double_t(PANGO_SCALE);
+   const Double_t top = ink.y / Double_t(PANGO_SCALE);
+   const Double_t bottom = (ink.y + ink.height) / Double_t(PANGO_SCALE);
+   a = UInt_t(std::max(0., baseline - top) + 0.5);
+   d = UInt_t(std::max(0., bottom - baseline) + 0.5);
+}
+
 // Whether the context draws in canvas pixels unscaled and unturned (an
 // image at the canvas's size), where a measured layout draws as one made
 // for the context would.
@@ -254,13 +273,7 @@ Bool_t TPadPainter::ApplyLine()
    cairo_set_line_cap(fCr, IsRaster() && width == 1 ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
    cairo_set_line_join(fCr, CAIRO_LINE_JOIN_MITER);
    const std::vector<Double_t> &pattern = DashPattern(GetLineStyle());
-   if (pattern.empty()) {
-      cairo_set_dash(fCr, nullptr, 0, 0);
-   } else {
-      std::vector<Double_t> dashes;
-      for (Double_t d : pattern) dashes.push_back(d / 4);
-      cairo_set_dash(fCr, dashes.data(), (Int_t)dashes.size(), 0);
-   }
+   cairo_set_dash(fCr, pattern.data(), (Int_t)pattern.size(), 0);
    return kTRUE;
 }
 
@@ -690,11 +703,12 @@ void TPadPainter::DrawTextNDC(Double_t u, Double_t v, const char *text, ETextMod
 void TPadPainter::GetTextExtent(UInt_t &w, UInt_t &h, const char *text)
 {
    w = h = 0;
-   UInt_t a = 0, d = 0;
-   GetTextAscentDescent(a, d, text);
    const Double_t em = TextEm();
    if (!text || !*text || em <= 0) return;
-   w = UInt_t(MeasuredText(GetTextFont(), em, text).fMetrics.fLogical.width / Double_t(PANGO_SCALE) + 0.5);
+   const TextMetrics &m = MeasuredText(GetTextFont(), em, text).fMetrics;
+   UInt_t a = 0, d = 0;
+   AscentDescent(m, a, d);
+   w = UInt_t(m.fLogical.width / Double_t(PANGO_SCALE) + 0.5);
    h = a + d;
 }
 
@@ -703,14 +717,7 @@ void TPadPainter::GetTextAscentDescent(UInt_t &a, UInt_t &d, const char *text)
    a = d = 0;
    const Double_t em = TextEm();
    if (!text || !*text || em <= 0) return;
-   const TextMetrics &m = MeasuredText(GetTextFont(), em, text).fMetrics;
-   const PangoRectangle &ink = m.fInk;
-   const Double_t baseline = m.fBaseline / Double_t(PANGO_SCALE);
-   if (ink.height <= 0) return;
-   const Double_t top = ink.y / Double_t(PANGO_SCALE);
-   const Double_t bottom = (ink.y + ink.height) / Double_t(PANGO_SCALE);
-   a = UInt_t(std::max(0., baseline - top) + 0.5);
-   d = UInt_t(std::max(0., bottom - baseline) + 0.5);
+   AscentDescent(MeasuredText(GetTextFont(), em, text).fMetrics, a, d);
 }
 
 void TPadPainter::PaintPad(TVirtualPad *pad, cairo_t *cr, ESurface surface, Double_t pointsPerPixel,

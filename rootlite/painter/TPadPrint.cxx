@@ -7,13 +7,11 @@
 #include "TBufferJSON.h"
 #include "TCanvas.h"
 #include "TError.h"
+#include "TSystem.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 namespace {
-Bool_t Exists(const char *name) { return access(name, F_OK) == 0; }
-
 // The painter's shared library: loaded when the first picture is saved, so
 // that a run that saves none loads neither cairo nor a font.
 using PrintPad_t = void (*)(TPad *pad, const char *filename, const char *format);
@@ -78,7 +76,7 @@ void TPad::Print(const char *filename, Option_t *option)
    TString name = filename && *filename ? TString(filename) : TString(GetName()) + "." + opt;
    // ROOT saves a pad as JSON as an object file, and says so from SaveAs.
    if (opt == "json") {
-      if (TBufferJSON::ExportToFile(name.Data(), this) > 0 && Exists(name.Data()))
+      if (TBufferJSON::ExportToFile(name.Data(), this) > 0 && !gSystem->AccessPathName(name.Data()))
          Info("SaveAs", "ROOT file %s has been created", name.Data());
       return;
    }
