@@ -268,7 +268,7 @@ void TBufferJSON::CompressedArray(const Number *values, Int_t n, const char *typ
       }
       if (sameRuns && run >= kMinRun) {
          key("v", section);
-         WriteDouble(Double_t(values[i]));
+         AppendNumber(fOut, values[i]);
          key("n", section);
          fOut += std::to_string(run);
          i += run;
@@ -286,7 +286,7 @@ void TBufferJSON::CompressedArray(const Number *values, Int_t n, const char *typ
          BeginArray();
          for (Int_t k = i; k < end; ++k) {
             NextElement(k - i);
-            WriteDouble(Double_t(values[k]));
+            AppendNumber(fOut, values[k]);
          }
          EndArray();
          i = end;

@@ -287,7 +287,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "{\"$arr\":\"Float32\",\"len\":12,\"p\":2,\"v\":3,\"n\":6,\"v1\":[1,2]}"},
       CompressCase{{0, 0, 3, 3, 3, 3, 3, 3, 1, 2, 0, 0}, 13,
                    "{\"$arr\":\"Float32\",\"len\":12,\"p\":2,\"v\":[3,3,3,3,3,3,1,2]}"},
-      CompressCase{{1, 0, 0, 0, 2, 0}, 23, "{\"$arr\":\"Float32\",\"len\":6,\"v\":[1],\"p1\":4,\"v1\":[2]}"}));
+      CompressCase{{1, 0, 0, 0, 2, 0}, 23, "{\"$arr\":\"Float32\",\"len\":6,\"v\":[1],\"p1\":4,\"v1\":[2]}"},
+      // a 32-bit value keeps its own shortest form in a compressed array too
+      CompressCase{{0, 0.005f, 0.1f, 0}, 13, "{\"$arr\":\"Float32\",\"len\":4,\"p\":1,\"v\":[0.005,0.1]}"},
+      CompressCase{{0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0}, 23, "{\"$arr\":\"Float32\",\"len\":6,\"v\":0.1,\"n\":5}"}));
 
 TEST(TBufferJSON, FunctionCarriesItsSamplesAndRange)
 {
