@@ -626,6 +626,10 @@ TEST(DoseplanRun, DisplayDecisionOnAScreen)
       if (ended) {
          EXPECT_EQ(ReadText(work.File("status")), "0\n");
       } else {
+         // The window maps as the canvas is made, before the table is
+         // written: let the run reach its event loop before it is stopped.
+         for (int i = 0; i < 50 && !fs::exists(work.File("DoseEBR-IRRAD_P.txt")); ++i)
+            ::usleep(100000);
          const std::string pid = ReadText(work.File("pid"));
          ASSERT_FALSE(pid.empty());
          ::kill(std::stoi(pid), SIGTERM);
