@@ -111,7 +111,8 @@ PangoLayout *MakeLayout(PangoContext *context, Font_t font, Double_t em, const c
 {
    PangoLayout *layout = pango_layout_new(context);
    pango_layout_set_font_description(layout, FontDescription(font, em));
-   pango_layout_set_text(layout, text, -1);
+   // Pango takes UTF-8 only: other bytes are drawn as U+FFFD
+   pango_layout_set_text(layout, ROOT::RootLite::ValidUtf8(text).c_str(), -1);
    return layout;
 }
 
@@ -672,13 +673,19 @@ void TPadPainter::AddSvgText(Double_t x, Double_t y, Double_t em, const char *te
       fSvgTexts += buf;
    }
    fSvgTexts += " xml:space=\"preserve\">";
-   for (const char *p = text; *p; p++) {
-      switch (*p) {
+   // XML 1.0 allows no control character but tab and line ends, and no
+   // invalid UTF-8: both become U+FFFD
+   for (char ch : ROOT::RootLite::ValidUtf8(text)) {
+      switch (ch) {
       case '<': fSvgTexts += "&lt;"; break;
       case '>': fSvgTexts += "&gt;"; break;
       case '&': fSvgTexts += "&amp;"; break;
       case '"': fSvgTexts += "&quot;"; break;
-      default: fSvgTexts += *p;
+      default:
+         if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\n' && ch != '\r')
+            fSvgTexts += "\xEF\xBF\xBD";
+         else
+            fSvgTexts += ch;
       }
    }
    fSvgTexts += "</text>\n";
