@@ -352,18 +352,23 @@ TEST_F(CaseReport, PlansWithoutATableOrWithOtherEBRDepthsAreMended)
    AddPlan(results, 1, "Proton", {}, {{1, 1}});
    AddPlan(results, 2, "Proton", {{5, 8}}, {{5, 2}});
    AddPlan(results, 3, "Carbone", {{1, 10}, {3, 10}}, {{0, 1}, {2, 2}, {4, 3}});
+   // EBR depths off the middle of the dose depths: each end weighs its share
+   AddPlan(results, 4, "Carbone", {{1, 10}, {3, 10}}, {{0, 1}, {10, 3}});
    testing::internal::CaptureStdout();
    testing::internal::CaptureStderr();
    TList* list = Plot_Planification(results["PLANIFICATION_TRAITEMENT"]);
    EXPECT_EQ(OwnMessages(testing::internal::GetCapturedStderr()),
              "Treatment plan of day 1 has an empty dose or EBR table: no histogram made.\n"
              "Treatment plan of day 3: the EBR table has other depths than the dose table; the EBR is interpolated "
+             "at the dose depths.\n"
+             "Treatment plan of day 4: the EBR table has other depths than the dose table; the EBR is interpolated "
              "at the dose depths.\n");
    EXPECT_EQ(testing::internal::GetCapturedStdout(),
              "Planification du traitement a la date : 1\n   Machine      : Proton\n"
              "Planification du traitement a la date : 2\n   Machine      : Proton\n"
-             "Planification du traitement a la date : 3\n   Machine      : Carbone\n");
-   ASSERT_EQ(list->GetSize(), 6);
+             "Planification du traitement a la date : 3\n   Machine      : Carbone\n"
+             "Planification du traitement a la date : 4\n   Machine      : Carbone\n");
+   ASSERT_EQ(list->GetSize(), 9);
    // one depth: one bin of width 1 centred on it
    auto* single = static_cast<TH1D*>(list->At(0));
    EXPECT_EQ(single->GetNbinsX(), 1);
@@ -375,6 +380,10 @@ TEST_F(CaseReport, PlansWithoutATableOrWithOtherEBRDepthsAreMended)
    EXPECT_EQ(bio->GetNbinsX(), 2);
    EXPECT_DOUBLE_EQ(bio->GetBinContent(1), 15);
    EXPECT_DOUBLE_EQ(bio->GetBinContent(2), 25);
+   // EBR 1.2 at depth 1 and 1.6 at depth 3, from 1 at 0 to 3 at 10
+   auto* offCentre = static_cast<TH1D*>(list->At(8));
+   EXPECT_DOUBLE_EQ(offCentre->GetBinContent(1), 12);
+   EXPECT_DOUBLE_EQ(offCentre->GetBinContent(2), 16);
 }
 
 TEST_F(CaseReport, NoRowThreeWhenNoPlanHasHistograms)
@@ -439,6 +448,30 @@ TEST(CTPalettes, EachPaletteIsMadeOnce)
    TColor* grey = TColor::GetColorByIndex(first + 1023);
    EXPECT_FLOAT_EQ(black->GetRed(), 0);
    EXPECT_NEAR(grey->GetRed(), 0.9, 0.001);
+}
+
+// One colour inside each gradient of each palette: 972 colours from the
+// first stop to the one at 0.94921875, the last 52 to the end.
+TEST(CTPalettes, EachGradientRunsBetweenItsStops)
+{
+   struct Case {
+      CT_Palette_t fPalette;
+      int fIndex;
+      float fRed, fGreen, fBlue;
+   } cases[] = {
+      {kColorPalette, 486, 1, 0.5, 0},     {kColorPalette, 998, 0.5, 1, 0},
+      {kBlackWhitePalette, 512, 0.45, 0.45, 0.45},
+      {kEnhancedBlackWhitePalette, 486, 0.35, 0.35, 0.35}, {kEnhancedBlackWhitePalette, 998, 0.8, 0.8, 0.8},
+   };
+   for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "palette " << c.fPalette << ", colour " << c.fIndex);
+      SetCTPalette(c.fPalette);
+      const TColor* colour = TColor::GetColorByIndex(colorPalettes[c.fPalette] + c.fIndex);
+      ASSERT_NE(colour, nullptr);
+      EXPECT_NEAR(colour->GetRed(), c.fRed, 1e-3);
+      EXPECT_NEAR(colour->GetGreen(), c.fGreen, 1e-3);
+      EXPECT_NEAR(colour->GetBlue(), c.fBlue, 1e-3);
+   }
 }
 
 TEST(WormDatabase, AWormIsReadOnceLabelledAndItsDirectoryNamedWithFourDigits)

@@ -190,6 +190,34 @@ TEST(CasechartTrees, TheCellsTableIsScannedAndDrawn)
    EXPECT_TRUE(Exists(dir.File("cells.png")));
 }
 
+// The picture: one pad per leaf but the date, each leaf drawn against the
+// date, as its JSON tells.
+TEST(CasechartTrees, EachLeafIsDrawnAgainstTheDateInItsOwnPad)
+{
+   ScratchDir dir;
+   dir.Write("cells.txt", "0 1 900 200\n1.5 1 850 180\n");
+   CommandRun run = Casechart("--cells-tree cells.txt -b --save cells.json", dir.Path());
+   ASSERT_EQ(run.fStatus, 0) << run.fErr;
+   const std::string json = ReadText(dir.File("cells.json"));
+   // every frame (TH2F "htemp") with its title and its x and y axis titles
+   std::vector<std::string> frames;
+   const std::regex title("\"fTitle\" : \"([^\"]*)\"");
+   for (std::size_t at = json.find("\"_typename\" : \"TH2F\""); at != std::string::npos;
+        at = json.find("\"_typename\" : \"TH2F\"", at + 1)) {
+      std::string titles;
+      auto it = std::sregex_iterator(json.begin() + at, json.end(), title);
+      for (int i = 0; i < 3 && it != std::sregex_iterator(); ++i, ++it)
+         titles += (i ? " " : "") + (*it)[1].str();
+      frames.push_back(titles);
+   }
+   EXPECT_EQ(frames, (std::vector<std::string>{"index:date date index", "nbS:date date nbS", "nbT:date date nbT"}));
+   int pads = 0;
+   for (std::size_t at = json.find("\"_typename\" : \"TPad\""); at != std::string::npos;
+        at = json.find("\"_typename\" : \"TPad\"", at + 1))
+      ++pads;
+   EXPECT_EQ(pads, 3);
+}
+
 TEST(CasechartTrees, TheDamageTableHasSixColumns)
 {
    ScratchDir dir;

@@ -1,8 +1,6 @@
-// The tumour file through the whole planner: X-rays (four profiles) in
-// batch, the input as the tumour file.
+// The tumour file through the planner's reader and the merging of the
+// tumours that share a depth of the fit, on the X-ray profiles.
 #include "FuzzScratch.h"
-
-#include <unistd.h>
 
 #define main DoseplanMain
 #include "main.cxx"
@@ -10,16 +8,23 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-   static const bool ready = [] {
-      ::setenv("WORM_TPS_DATA_DIR", WORM_TPS_DATA_DIR, 1);
-      return ::chdir(FuzzScratchDir().c_str()) == 0;
+   gROOT->SetBatch(kTRUE);
+   static ProfilePlotter *plotter = [] {
+      auto *p = new XRaysPP();
+      p->SetProjectile("X", WORM_TPS_DATA_DIR "/X");
+      return p;
    }();
-   if (!ready) std::abort();
+   static TF1 *span = new TF1("fuzzSpan", "[DoseTumeur]", 0, 500);
    const std::string file = WriteFuzzInput("tumours.txt", data, size);
-   char arg0[] = "doseplan", arg1[] = "IRRAD_X", arg3[] = "non";
-   std::string arg2 = file;
-   char *argv[] = {arg0, arg1, arg2.data(), arg3, nullptr};
-   int argc = 4;
-   DoseplanMain(argc, argv);
+   const TAxis *grid = plotter->GetEvalHisto()->GetXaxis();
+   std::vector<Tumour> tumours;
+   if (!ReadTumours(file.c_str(), grid->GetXmin(), grid->GetXmax(), tumours)) return 0;
+   for (Tumour &t : tumours) {
+      span->SetRange(t.fMin, t.fMax);
+      const std::set<double> depths = plotter->SelectUsedDepthsForDoseFunction(span);
+      t.fFirst = *depths.begin();
+      t.fLast = *depths.rbegin();
+   }
+   MergeOverlapping(tumours, file.c_str());
    return 0;
 }

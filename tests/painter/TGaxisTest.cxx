@@ -75,6 +75,14 @@ TEST_F(AxisPaint, LabelTextsForRanges)
        nullptr},
       {0, 2.5e-7, {"0", "0.05", "0.1", "0.15", "0.2", "0.25"}, "#times10^{-6}"},
       {1, 100, {"10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}, nullptr},
+      // five digits still need no exponent
+      {0, 50000, {"0", "5000", "10000", "15000", "20000", "25000", "30000", "35000", "40000", "45000", "50000"},
+       nullptr},
+      // the label at zero, computed as a tiny negative step sum, reads "0"
+      {-0.1, 0.1,
+       {"#minus0.1", "#minus0.08", "#minus0.06", "#minus0.04", "#minus0.02", "0", "0.02", "0.04", "0.06", "0.08",
+        "0.1"},
+       nullptr},
    };
    for (const Case &c : cases) {
       TString exponent;

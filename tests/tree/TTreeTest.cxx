@@ -113,6 +113,23 @@ TEST(TTree, HostileTablesGiveRootsConversionsAndErrors)
    }
 }
 
+// Every shipped table starts at day 0: the frame of a range from 0 starts
+// at 0, not at the tenth below it.
+TEST(TTree, TheFrameOfATableFromDayZeroStartsAtZero)
+{
+   ScratchDir dir;
+   TTree *tree = ReadTable(dir, "0 1 900 200\n10 3 700 150\n");
+   gROOT->SetBatch(kTRUE);
+   auto *canvas = new TCanvas("czero", "zero", 700, 500);
+   EXPECT_EQ(tree->Draw("nbS:date", ""), 2);
+   auto *htemp = dynamic_cast<TH2F *>(canvas->GetListOfPrimitives()->At(0));
+   ASSERT_NE(htemp, nullptr);
+   EXPECT_DOUBLE_EQ(htemp->GetXaxis()->GetXmin(), 0);
+   EXPECT_DOUBLE_EQ(htemp->GetXaxis()->GetXmax(), 11);
+   delete canvas;
+   delete tree;
+}
+
 // The frame of whole numbers beyond int range keeps its limits in doubles.
 TEST(TTree, DrawOfAnIndexBeyondIntRangeGetsAFrameAroundIt)
 {
