@@ -67,6 +67,10 @@ protected:
       auto *box = Owned(new TBox(0.4, 0.7, 0.6, 0.9));
       box->SetFillColor(602);
       box->Draw();
+      // the first colour of the start-up palette, kBird's (0.2082, 0.1664, 0.5293)
+      auto *bird = Owned(new TBox(0.75, 0.05, 0.85, 0.15));
+      bird->SetFillColor(924);
+      bird->Draw();
       // 1 px wide, from pixel row 378 (v 0.2) to 330 (v 0.3) in column 348
       auto *tick = Owned(new TLine(0.5, 0.2, 0.5, 0.3));
       tick->SetNDC();
@@ -136,6 +140,8 @@ TEST_F(PainterFiles, PngPixelsAtKnownPlaces)
       {"1-px line, upper end pixel", 348, 330, black},
       {"beyond the 1-px line's end", 348, 328, yellow},
       {"box", 348, 123, Rgb{0, 0, 153}},
+      // colour bytes are rounded: 53.09, 42.43, 134.97
+      {"box of colour 924", 515, 387, Rgb{53, 42, 135}},
       {"pave fill", 88, 64, Rgb{242, 242, 242}},
       {"pave shadow", 136, 309, black},
    };
@@ -166,6 +172,17 @@ TEST_F(PainterFiles, PdfPageFollowsTheCanvasAspectAndHoldsTheTexts)
    };
    EXPECT_LT(attribute(exponent, "height"), attribute(base, "height"));
    EXPECT_LT(attribute(exponent, "top"), attribute(base, "top"));
+}
+
+// PDF and PostScript lines are 0.75 pt per pixel of width: the scene's
+// line of width 5 is stroked 3.75 wide.
+TEST_F(PainterFiles, PdfLineWidthIsThreeQuartersOfAPointPerPixel)
+{
+   MakeScene();
+   const std::string file = fDir.File("scene.pdf");
+   fCanvas->SaveAs(file.c_str());
+   const std::string svg = CommandOutput("pdftocairo -svg " + file + " - 2>/dev/null");
+   EXPECT_NE(svg.find("stroke-width:3.75;"), std::string::npos);
 }
 
 TEST_F(PainterFiles, SvgParsesAndHoldsTheTexts)
