@@ -387,6 +387,12 @@ TEST(DoseplanRun, TumourRangesThatCannotBePlannedAsGiven)
         "Line 5 of \"tumours.txt\": no profile of X can reach tumour Tum03."},
        {"Tum01", "Tum02", "Tum04", "can reach the tumours"},
        0},
+      // the merging sorts by depth; the names follow the file again
+      {"out of reach before a shallower one", "irrad_x",
+       "xMin = 40, xMax = 58 ==> Organe : TUMEUR\nxMin = 10, xMax = 12 ==> Organe : TUMEUR\n",
+       {"Line 1 of \"tumours.txt\": no profile of X can reach tumour Tum01."},
+       {"Tum02.", "can reach the tumours"},
+       0},
    };
    Library library;
    library.Write("Proton/Proton_deep.txt", "95 1 1.1\n97 1 1.1\n99 2 1.1\n");
