@@ -33,6 +33,7 @@ public:
    using Base::fUsedDepths;
    using Base::fWeightMode;
    using Base::fWeights;
+   using Base::GetUnitFactor;
 };
 
 typedef Probe<ProfilePlotter> PlotterProbe;

@@ -333,24 +333,30 @@ TEST_F(FitTest, TinyButRegularMatrixIsInverted)
 // Two nearly equal profiles: the system has full rank, but its normal
 // matrix is too ill-conditioned to invert (condition ~1e13). The solution
 // from the singular values is exact to ~1e-10; the inverse loses ~1e-4.
+// In absolute dose (Gy, as doseplan plans) the singular values are 1.6e-7
+// times smaller: the rank test is relative to the largest, so the weights
+// times the unit are the same.
 TEST_F(FitTest, IllConditionedFullRankSystemIsSolvedAccurately)
 {
    fDir.Write("Proton_a.txt", "11 1.000001 1\n13 1 1\n");
    fDir.Write("Proton_b.txt", "11 0.999999 1\n13 1 1\n");
-   PlotterProbe set;
-   Load(set, fDir);
-   set.SetDoseMode(ProfilePlotter::kRelativeDose);
-   set.AddDoseFunction(Target("Tum01", 10.5, 13.5));
-   const std::vector<std::string> lines = Fit(set);
+   for (ProfilePlotter::doseMode mode : {ProfilePlotter::kRelativeDose, ProfilePlotter::kAbsoluteDose}) {
+      SCOPED_TRACE(mode == ProfilePlotter::kRelativeDose ? "relative dose" : "absolute dose");
+      PlotterProbe set;
+      Load(set, fDir);
+      set.SetDoseMode(mode);
+      set.AddDoseFunction(Target("Tum01", 10.5, 13.5));
+      const std::vector<std::string> lines = Fit(set);
 
-   ASSERT_EQ(set.fSelectedProfiles, (std::set<int>{1, 2}));
-   // The exact solution of w1 a + w2 b = 1 at 11 mm, w1 + w2 = 1 at 13 mm,
-   // with the profiles' float values.
-   const double a = 1.000001f, b = 0.999999f;
-   EXPECT_NEAR(set.GetWeight(1), (1 - b) / (a - b), 1e-9);
-   EXPECT_NEAR(set.GetWeight(2), (a - 1) / (a - b), 1e-9);
-   for (const std::string &line : lines)
-      EXPECT_EQ(line.find("Singular"), std::string::npos) << line;
+      ASSERT_EQ(set.fSelectedProfiles, (std::set<int>{1, 2}));
+      // The exact solution of w1 a + w2 b = 1 at 11 mm, w1 + w2 = 1 at 13 mm,
+      // with the profiles' float values.
+      const double a = 1.000001f, b = 0.999999f;
+      EXPECT_NEAR(set.GetWeight(1) * set.GetUnitFactor(), (1 - b) / (a - b), 1e-9);
+      EXPECT_NEAR(set.GetWeight(2) * set.GetUnitFactor(), (a - 1) / (a - b), 1e-9);
+      for (const std::string &line : lines)
+         EXPECT_EQ(line.find("Singular"), std::string::npos) << line;
+   }
 }
 
 // A profile value that is not finite leaves the system without solution:
