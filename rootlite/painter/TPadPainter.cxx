@@ -618,14 +618,29 @@ void TPadPainter::DrawPolyMarker(Int_t n, const Double_t *x, const Double_t *y)
       Int_t fCount;
    };
    std::vector<Spot> spots;
-   std::unordered_map<Long64_t, std::size_t> index;
+   // the spot of each pixel of the surface, those beyond it by position
+   cairo_surface_t *target = cairo_get_target(fCr);
+   const Long64_t width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+   std::vector<Int_t> onSurface(std::size_t(width * height), -1);
+   std::unordered_map<Long64_t, std::size_t> beyond;
    for (Int_t i = 0; i < n; i++) {
       const Double_t cx = std::floor(PadToPixelX(x[i]) + 0.5) + 0.5;
       const Double_t cy = std::floor(PadToPixelY(y[i]) + 0.5) + 0.5;
       if (!(std::abs(cx) < 1e9 && std::abs(cy) < 1e9)) continue;
-      const auto [it, added] = index.emplace(Long64_t(cx) * 4000000000LL + Long64_t(cy), spots.size());
-      if (added) spots.push_back({cx, cy, 1});
-      else ++spots[it->second].fCount;
+      const Long64_t px = Long64_t(std::floor(cx + matrix.x0)), py = Long64_t(std::floor(cy + matrix.y0));
+      std::size_t at;
+      if (px >= 0 && px < width && py >= 0 && py < height) {
+         Int_t &spot = onSurface[std::size_t(py * width + px)];
+         if (spot < 0) {
+            spot = Int_t(spots.size());
+            spots.push_back({cx, cy, 0});
+         }
+         at = std::size_t(spot);
+      } else {
+         at = beyond.emplace(Long64_t(cx) * 4000000000LL + Long64_t(cy), spots.size()).first->second;
+         if (at == spots.size()) spots.push_back({cx, cy, 0});
+      }
+      ++spots[at].fCount;
    }
    // one marker's coverage, centred on a pixel centre of a small mask
    const int half = int(std::ceil(r + stroke)) + 2;
