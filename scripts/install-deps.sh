@@ -12,6 +12,7 @@ packages=(
   hyperfine time
   pkg-config libcairo2-dev libpango1.0-dev libpng-dev zlib1g-dev fonts-texgyre fonts-liberation
   poppler-utils libxml2-utils
+  clang libclang-rt-dev  # libFuzzer, for the fuzz targets of scripts/fuzz.sh
   libgtk-3-dev xvfb xauth xdotool x11-utils imagemagick
 )
 
