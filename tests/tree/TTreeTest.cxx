@@ -113,38 +113,36 @@ TEST(TTree, HostileTablesGiveRootsConversionsAndErrors)
    }
 }
 
-// Every shipped table starts at day 0: the frame of a range from 0 starts
-// at 0, not at the tenth below it.
-TEST(TTree, TheFrameOfATableFromDayZeroStartsAtZero)
+// The frames of drawn tables. Every shipped table starts at day 0: a range
+// from 0 starts at 0, not a tenth below it. Whole numbers beyond int range
+// keep their limits in doubles.
+TEST(TTree, DrawnFramesStartAtZeroAndHoldIndicesBeyondInt)
 {
-   ScratchDir dir;
-   TTree *tree = ReadTable(dir, "0 1 900 200\n10 3 700 150\n");
+   struct Case {
+      const char *fName;
+      const char *fText;
+      const char *fVarexp;
+      Bool_t fYAxis;
+      Double_t fMin, fMax;
+   } cases[] = {
+      {"dates from day 0", "0 1 900 200\n10 3 700 150\n", "nbS:date", kFALSE, 0, 11},
+      {"an index of 2e9", "0 2000000000 1 1\n1 -2000000000 1 1\n", "index:date", kTRUE, -2.52e9, 2.52e9},
+   };
    gROOT->SetBatch(kTRUE);
-   auto *canvas = new TCanvas("czero", "zero", 700, 500);
-   EXPECT_EQ(tree->Draw("nbS:date", ""), 2);
-   auto *htemp = dynamic_cast<TH2F *>(canvas->GetListOfPrimitives()->At(0));
-   ASSERT_NE(htemp, nullptr);
-   EXPECT_DOUBLE_EQ(htemp->GetXaxis()->GetXmin(), 0);
-   EXPECT_DOUBLE_EQ(htemp->GetXaxis()->GetXmax(), 11);
-   delete canvas;
-   delete tree;
-}
-
-// The frame of whole numbers beyond int range keeps its limits in doubles.
-TEST(TTree, DrawOfAnIndexBeyondIntRangeGetsAFrameAroundIt)
-{
-   ScratchDir dir;
-   TTree *tree = ReadTable(dir, "0 2000000000 1 1\n1 -2000000000 1 1\n");
-   gROOT->SetBatch(kTRUE);
-   auto *canvas = new TCanvas("cbig", "big", 700, 500);
-   EXPECT_EQ(tree->Draw("index:date", ""), 2);
-   auto *htemp = dynamic_cast<TH2F *>(canvas->GetListOfPrimitives()->At(0));
-   ASSERT_NE(htemp, nullptr);
-   EXPECT_LE(htemp->GetYaxis()->GetXmin(), -2e9);
-   EXPECT_GE(htemp->GetYaxis()->GetXmax(), 2e9);
-   EXPECT_GE(htemp->GetYaxis()->GetNbins(), 1);
-   delete canvas;
-   delete tree;
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.fName);
+      ScratchDir dir;
+      TTree *tree = ReadTable(dir, c.fText);
+      auto *canvas = new TCanvas("cframe", "frame", 700, 500);
+      EXPECT_EQ(tree->Draw(c.fVarexp, ""), 2);
+      auto *htemp = dynamic_cast<TH2F *>(canvas->GetListOfPrimitives()->At(0));
+      ASSERT_NE(htemp, nullptr);
+      const TAxis *axis = c.fYAxis ? htemp->GetYaxis() : htemp->GetXaxis();
+      EXPECT_DOUBLE_EQ(axis->GetXmin(), c.fMin);
+      EXPECT_DOUBLE_EQ(axis->GetXmax(), c.fMax);
+      delete canvas;
+      delete tree;
+   }
 }
 
 TEST(TTree, ReadFileOfAMissingFileGivesRootsErrorAndNoEntry)
