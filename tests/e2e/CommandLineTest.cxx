@@ -307,3 +307,32 @@ TEST(CommandLine, AnInterruptDuringAnExportLeavesNoCutFile)
    for (const auto& entry : fs::directory_iterator(dir.Path()))
       EXPECT_EQ(entry.path().filename().string().find("CRF_Worm_0001"), std::string::npos) << entry.path();
 }
+
+// At a terminal each wait of a range asks for Enter; the end of input
+// (Ctrl+D) ends the waiting, and no more is asked. Input that is not a
+// terminal is never asked (see the table above).
+TEST(CommandLine, AtATerminalEachWaitOfARangeAsksForEnter)
+{
+   if (std::system("command -v script >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "no script(1) to run casechart on a terminal";
+   struct Case {
+      const char* fInput;
+      std::size_t fPrompts;
+   };
+   const Case cases[] = {{"\\n\\n\\n", 3}, {"\\n", 2}, {"", 1}};
+   ScratchDir work;
+   fs::create_directory_symlink(kSource + "/examples/Worm_DB", work.File("Worm_DB"));
+   for (const Case& c : cases) {
+      SCOPED_TRACE(c.fPrompts);
+      const std::string command = "printf '" + std::string(c.fInput) + "' | env -u DISPLAY timeout 60 script -qec \"" +
+                                  kCasechart + "--worms 1 3 -b\" /dev/null";
+      int status = -1;
+      const std::string terminal = CommandOutput("cd '" + work.Path() + "' && " + command, &status);
+      EXPECT_EQ(status, 0) << terminal;
+      std::size_t prompts = 0;
+      for (std::size_t at = terminal.find("Press Enter for the next worm (Ctrl+D ends)."); at != std::string::npos;
+           at = terminal.find("Press Enter", at + 1))
+         ++prompts;
+      EXPECT_EQ(prompts, c.fPrompts) << terminal;
+   }
+}
