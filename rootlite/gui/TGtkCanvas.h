@@ -27,10 +27,17 @@ public:
    void ShowStatusBar(Bool_t show = kTRUE) override;
    Bool_t HasStatusBar() const override;
 
+   void CloseWindow() override;
+   void MapSubwindows() override;
+   void Layout() override;
+
    // The File menu's actions; Ctrl+S saves, q and Ctrl+Q quit.
    void SaveAsDialog();
    void CloseCanvas();
    void QuitRoot();
+   // ROOT's close message: emits "CloseWindow()", then closes the window
+   // unless a slot ended the process or closed the canvas.
+   void SendCloseMessage();
 
    // What moves with the pointer, drawn inverted over the painted canvas
    // until the next update. Drawing a shape that is there already takes it
@@ -71,6 +78,9 @@ private:
    UInt_t fWidth;
    UInt_t fHeight;
    std::vector<Shape> fShapes;
+   // Program popups added to the mapped bar, and those mapped since.
+   std::vector<GtkWidget *> fUnmapped;
+   std::vector<GtkWidget *> fMapped;
 };
 
 #endif
