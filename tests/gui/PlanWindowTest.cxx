@@ -125,6 +125,8 @@ TEST_F(PlanWindow, QuittingAndClosingEndTheProcessWithStatusZero)
       {"q", [](PlanWindow &t) { t.Key("q"); }},
       {"Ctrl+Q", [](PlanWindow &t) { t.Key("ctrl+q"); }},
       {"close request", [](PlanWindow &t) { EXPECT_TRUE(t.fX.SendDelete(t.fWindow)); }},
+      // File > Close Canvas, the second entry: it emits CloseWindow() too.
+      {"Close Canvas", [](PlanWindow &t) { t.fX.Run("xdotool mousemove 618 112 click 1 sleep 0.3 key Down Down Return"); }},
    };
    for (const Case &c : cases) {
       SCOPED_TRACE(c.name);
