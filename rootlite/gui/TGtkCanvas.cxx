@@ -284,8 +284,11 @@ void TGtkCanvas::CloseCanvas() { SendCloseMessage(); }
 
 void TGtkCanvas::SendCloseMessage()
 {
+   // A slot may close or delete the canvas, and this window with it.
+   TCanvas *canvas = fCanvas;
+   const TCanvasImp *self = this;
    Emit("CloseWindow()");
-   if (fCanvas->GetCanvasImp() == this) CloseWindow();
+   if (gROOT->GetListOfCanvases()->Contains(canvas) && canvas->GetCanvasImp() == self) CloseWindow();
 }
 
 ////////////////////////////////////////////////////////////////////////////////
