@@ -282,29 +282,6 @@ void TGtkCanvas::SaveAsDialog()
 
 void TGtkCanvas::CloseCanvas() { SendCloseMessage(); }
 
-void TGtkCanvas::SendCloseMessage()
-{
-   // A slot may close or delete the canvas, and this window with it.
-   TCanvas *canvas = fCanvas;
-   const TCanvasImp *self = this;
-   Emit("CloseWindow()");
-   if (gROOT->GetListOfCanvases()->Contains(canvas) && canvas->GetCanvasImp() == self) CloseWindow();
-}
-
-////////////////////////////////////////////////////////////////////////////////
-/// As ROOT's TRootCanvas::ReallyDelete: the canvas loses its window, is
-/// cleared and unnamed, and stays in the list of canvases.
-
-void TGtkCanvas::CloseWindow()
-{
-   TCanvas *canvas = fCanvas;
-   canvas->SetCanvasImp(nullptr);
-   canvas->Clear();
-   canvas->SetName("");
-   if (gPad && gPad->GetCanvas() == canvas) gPad = nullptr;
-   delete this;
-}
-
 void TGtkCanvas::MapSubwindows()
 {
    fMapped.insert(fMapped.end(), fUnmapped.begin(), fUnmapped.end());

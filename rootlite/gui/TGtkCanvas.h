@@ -27,7 +27,6 @@ public:
    void ShowStatusBar(Bool_t show = kTRUE) override;
    Bool_t HasStatusBar() const override;
 
-   void CloseWindow() override;
    void MapSubwindows() override;
    void Layout() override;
 
@@ -35,9 +34,6 @@ public:
    void SaveAsDialog();
    void CloseCanvas();
    void QuitRoot();
-   // ROOT's close message: emits "CloseWindow()", then closes the window
-   // unless a slot ended the process or closed the canvas.
-   void SendCloseMessage();
 
    // What moves with the pointer, drawn inverted over the painted canvas
    // until the next update. Drawing a shape that is there already takes it

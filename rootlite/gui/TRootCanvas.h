@@ -11,9 +11,12 @@
 #ifndef ROOT_TRootCanvas
 #define ROOT_TRootCanvas
 
+#include "TCanvas.h"
 #include "TCanvasImp.h"
 #include "TGMenu.h"
+#include "TList.h"
 #include "TQObject.h"
+#include "TROOT.h"
 
 class TRootCanvas : public TCanvasImp, public TQObject {
 public:
@@ -24,8 +27,29 @@ public:
 
    TGMenuBar *GetMenuBar() const { return fMenuBar; }
 
-   // Deletes the window; "CloseWindow()" has been emitted before.
-   virtual void CloseWindow() = 0;
+   // The window manager's close request, as ROOT's main frame handles it:
+   // emits "CloseWindow()", then closes the window unless a slot ended the
+   // process or closed (or deleted) the canvas, and this window with it.
+   void SendCloseMessage()
+   {
+      TCanvas *canvas = fCanvas;
+      const TCanvasImp *self = this;
+      Emit("CloseWindow()");
+      if (gROOT->GetListOfCanvases()->Contains(canvas) && canvas->GetCanvasImp() == self) CloseWindow();
+   }
+
+   // As ROOT's TRootCanvas::ReallyDelete: the canvas loses its window, is
+   // cleared and unnamed, and stays in the list of canvases; the window is
+   // deleted. "CloseWindow()" has been emitted before.
+   virtual void CloseWindow()
+   {
+      TCanvas *canvas = fCanvas;
+      canvas->SetCanvasImp(nullptr);
+      canvas->Clear();
+      canvas->SetName("");
+      if (gPad && gPad->GetCanvas() == canvas) gPad = nullptr;
+      delete this;
+   }
    // Maps the frames added since the window was mapped ...
    virtual void MapSubwindows() = 0;
    // ... and gives the mapped ones their place, which makes them visible.

@@ -6,6 +6,7 @@
 #include "Buttons.h"
 #include "TPad.h"
 #include "TQObject.h"
+#include "TRootCanvas.h"
 
 #include <functional>
 #include <string>
@@ -99,12 +100,70 @@ void AKeyWithoutASelectionIsDropped()
    EXPECT_EQ(processed, 0);
 }
 
+// A window without a toolkit, for the close request.
+class TestWindow : public TRootCanvas {
+public:
+   explicit TestWindow(TCanvas *canvas) : TRootCanvas(canvas) {}
+   ~TestWindow() override { ++fgDeleted; }
+   void Show() override {}
+   void Close() override {}
+   Bool_t PerformUpdate(Bool_t) override { return kTRUE; }
+   UInt_t GetWindowGeometry(Int_t &x, Int_t &y, UInt_t &w, UInt_t &h) override
+   {
+      x = y = 0;
+      w = h = 0;
+      return 0;
+   }
+   void SetWindowTitle(const char *) override {}
+   void SetCanvasSize(UInt_t, UInt_t) override {}
+   void MapSubwindows() override {}
+   void Layout() override {}
+   static Int_t fgDeleted;
+};
+Int_t TestWindow::fgDeleted = 0;
+
+// The window manager's close emits the window's CloseWindow() and takes the
+// window from the canvas; the canvas's Closed() is not emitted, so a
+// program connected to it only would never end.
+void AWindowCloseEmitsCloseWindowNotClosed()
+{
+   gROOT->SetBatch(kFALSE);
+   const TCanvas::ImpFactory_t saved = TCanvas::GetImpFactory();
+   TCanvas::SetImpFactory([](TCanvas *c, const char *, Int_t, Int_t, UInt_t, UInt_t) -> TCanvasImp * {
+      return new TestWindow(c);
+   });
+   auto *canvas = new TCanvas("c", "c", 700, 500);
+   auto *window = dynamic_cast<TRootCanvas *>(canvas->GetCanvasImp());
+   ASSERT_NE(window, nullptr);
+   std::string order;
+   window->Connect("CloseWindow()", [&order, canvas] { order += canvas->GetCanvasImp() ? "emitted " : "late "; });
+   canvas->Connect("Closed()", [&order] { order += "closed "; });
+   TestWindow::fgDeleted = 0;
+   window->SendCloseMessage();
+   EXPECT_EQ(order, "emitted ");
+   EXPECT_EQ(TestWindow::fgDeleted, 1);
+   EXPECT_EQ(canvas->GetCanvasImp(), nullptr);
+   EXPECT_TRUE(gROOT->GetListOfCanvases()->Contains(canvas));
+   canvas->Disconnect("Closed()");
+
+   // A slot that closes the canvas itself leaves nothing to close.
+   auto *other = new TCanvas("d", "d", 700, 500);
+   auto *otherWindow = dynamic_cast<TRootCanvas *>(other->GetCanvasImp());
+   otherWindow->Connect("CloseWindow()", [other] { other->Close(); });
+   TestWindow::fgDeleted = 0;
+   otherWindow->SendCloseMessage();
+   EXPECT_EQ(TestWindow::fgDeleted, 1);
+   TCanvas::SetImpFactory(saved);
+   gROOT->SetBatch(kTRUE);
+}
+
 TEST_F(PadTest, TheFrameworkRefusesWhatRootRefuses)
 {
    const Rule rules[] = {
       {"Connect by class name needs a dictionary", ConnectingByClassNeedsADictionary},
       {"Modified() re-enters its slot", ModifiedReEntersASlotThatChangesItsPad},
       {"a key without a selection is dropped", AKeyWithoutASelectionIsDropped},
+      {"a window close emits CloseWindow(), not Closed()", AWindowCloseEmitsCloseWindowNotClosed},
    };
    for (const Rule &rule : rules) {
       SCOPED_TRACE(rule.name);
