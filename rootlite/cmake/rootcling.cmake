@@ -27,7 +27,7 @@ foreach(pragma IN LISTS pragmas)
   foreach(header IN LISTS headers)
     file(READ ${header} text)
     # The class body runs from its head to the first "};" at the start of a line.
-    string(REGEX MATCH "\nclass[ \t]+${class}[ \t\n]*[:{][^\n]*\n(([^}\n][^\n]*)?\n)*};" found "${text}")
+    string(REGEX MATCH "\nclass[ \t]+${class}([ \t]+final)?[ \t\n]*[:{][^\n]*\n(([^}\n][^\n]*)?\n)*};" found "${text}")
     if(found)
       set(declaration "${found}")
       break()
