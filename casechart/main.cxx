@@ -19,6 +19,7 @@
 #include "TCanvas.h"
 #include "TList.h"
 #include "TROOT.h"
+#include "TRootCanvas.h"
 #include "TString.h"
 #include "TTree.h"
 #include "WormResults.h"
@@ -152,13 +153,21 @@ void Tell_When_Not_Shown(const Command_Line& line)
       std::cerr << "No display available: the case report is not shown." << std::endl;
 }
 
+/// Closing the canvas's window terminates the application, ROOT's way: the
+/// window's own signal, as TCanvas::Closed() is not emitted on a window close.
+void Quit_On_Window_Close(TApplication* app, TCanvas* canvas)
+{
+   if (auto* window = dynamic_cast<TRootCanvas*>(canvas->GetCanvasImp()))
+      window->Connect("CloseWindow()", "TApplication", app, "Terminate()");
+}
+
 /// Shows the canvas until its window is closed; in batch nothing is shown.
 /// The status is the one of the run so far.
 int Show(TApplication* app, TCanvas* canvas, int status)
 {
    if (gROOT->IsBatch())
       return status;
-   canvas->Connect("Closed()", "TApplication", app, "Terminate()");
+   Quit_On_Window_Close(app, canvas);
    app->Run(kFALSE);
    return status;
 }
@@ -229,7 +238,7 @@ int Worms_Command(TApplication* app, const Command_Line& line)
    Tell_When_Not_Shown(line);
    // closing the window while a worm waits for Enter quits
    if (!gROOT->IsBatch())
-      canvas->Connect("Closed()", "TApplication", app, "Terminate()");
+      Quit_On_Window_Close(app, canvas);
    return PlotAllWormsResults(first, last, options.fSave) ? 0 : 1;
 }
 
