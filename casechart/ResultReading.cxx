@@ -102,10 +102,16 @@ void Read_Irradiation_File(const TString& path, std::map<double, double>& dose,
    for (row[k] = 0; table >> row[k]; row[k] = 0) {
       if (++k < 3)
          continue;
-      dose[row[0]] = row[1];
-      ebr[row[0]] = row[2];
       ++rows;
       k = 0;
+      // the depth binning of the plots holds depths of float range
+      if (std::abs(row[0]) > FLT_MAX) {
+         std::cerr << "Irradiation file \"" << path << "\": row " << rows << " holds depth " << row[0]
+                   << ", beyond float range: skipped." << std::endl;
+         continue;
+      }
+      dose[row[0]] = row[1];
+      ebr[row[0]] = row[2];
    }
    if (std::abs(row[k]) == DBL_MAX)
       std::cerr << "Irradiation file \"" << path << "\": row " << rows + 1

@@ -4,7 +4,9 @@
 
 #include "CaseReport.h"
 
+#include <fstream>
 #include <iostream>
+#include <vector>
 
 #include "TCanvas.h"
 #include "TLatex.h"
@@ -71,13 +73,48 @@ void Wait_For_Step()
    handler.Remove();
 }
 
+/// Longest line of a measurement table: a file without line ends (a
+/// device such as /dev/zero) must not fill the memory.
+const std::streamsize kMaxTableLine = 1 << 20;
+
+/// Whether the tree may read the table: a FIFO would block its opening, a
+/// device without line ends would never end a line. A file that cannot be
+/// opened is left to the tree, which names it.
+bool Is_Readable_Table(const TString& fileName)
+{
+   FileStat_t st;
+   if (gSystem->GetPathInfo(fileName, st) != 0)
+      return true;
+   if (R_ISFIFO(st.fMode)) {
+      std::cerr << "Table file \"" << fileName << "\" is a FIFO: not read." << std::endl;
+      return false;
+   }
+   std::ifstream in(fileName.Data(), std::ios::binary);
+   std::vector<char> buffer(1 << 16);
+   std::streamsize run = 0;
+   Long64_t line = 1;
+   while (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0) {
+      for (std::streamsize i = 0; i < in.gcount(); ++i) {
+         if (buffer[i] == '\n') {
+            run = 0;
+            ++line;
+         } else if (++run > kMaxTableLine) {
+            std::cerr << "Line " << line << " of \"" << fileName << "\" is too long." << std::endl;
+            return false;
+         }
+      }
+   }
+   return true;
+}
+
 void Build_Tree(TTree** tree, TString fileName, const char* name, const char* title, const char* descriptor,
                 Style_t markerStyle)
 {
    if (*tree)
       delete *tree;
    *tree = new TTree(name, title);
-   (*tree)->ReadFile(fileName, descriptor, ' ');
+   if (Is_Readable_Table(fileName))
+      (*tree)->ReadFile(fileName, descriptor, ' ');
    (*tree)->SetMarkerStyle(markerStyle);
 }
 

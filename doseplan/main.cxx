@@ -201,6 +201,12 @@ struct Tumour {
 // after saying why, when the file cannot be read to its end.
 bool ReadTumours(const TString &fileName, double gridMin, double gridMax, std::vector<Tumour> &tumours)
 {
+   // a FIFO without a writer would block the opening for ever
+   FileStat_t st;
+   if (gSystem->GetPathInfo(fileName, st) == 0 && R_ISFIFO(st.fMode)) {
+      std::cerr << "Tumour file \"" << fileName << "\" is a FIFO: not read." << std::endl;
+      return false;
+   }
    std::ifstream in(fileName.Data());
    if (!in) {
       std::cerr << "Cannot read tumour file \"" << fileName << "\"." << std::endl;

@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <unordered_map>
+#include <vector>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -111,7 +114,8 @@ PangoLayout *MakeLayout(PangoContext *context, Font_t font, Double_t em, const c
 {
    PangoLayout *layout = pango_layout_new(context);
    pango_layout_set_font_description(layout, FontDescription(font, em));
-   pango_layout_set_text(layout, text, -1);
+   // Pango takes UTF-8 only: other bytes are drawn as U+FFFD
+   pango_layout_set_text(layout, ROOT::RootLite::ValidUtf8(text).c_str(), -1);
    return layout;
 }
 
@@ -448,6 +452,134 @@ void TPadPainter::DrawFillArea(Int_t n, const Double_t *x, const Double_t *y)
 /// styles 1, 6 and 7 are dots of fixed size. Filled styles are filled in
 /// the marker colour, the others stroked one pixel wide.
 
+namespace {
+// Adds the path of one marker of ROOT's style, centred on (cx, cy) with
+// radius r, to the context; true when it is filled, false when stroked.
+Bool_t MarkerPath(cairo_t *cr, Style_t style, Double_t cx, Double_t cy, Double_t r, Double_t stroke)
+{
+   Bool_t fill = kFALSE;
+   auto polygon = [&](std::initializer_list<std::pair<Double_t, Double_t>> pts) {
+      Bool_t first = kTRUE;
+      for (const auto &p : pts) {
+         if (first)
+            cairo_move_to(cr, cx + p.first * r, cy - p.second * r);
+         else
+            cairo_line_to(cr, cx + p.first * r, cy - p.second * r);
+         first = kFALSE;
+      }
+      cairo_close_path(cr);
+   };
+   auto segment = [&](Double_t ax, Double_t ay, Double_t bx, Double_t by) {
+      cairo_move_to(cr, cx + ax * r, cy - ay * r);
+      cairo_line_to(cr, cx + bx * r, cy - by * r);
+   };
+   const Double_t k = 0.3; // arm width of crosses
+   switch (style) {
+   case 1:
+      cairo_rectangle(cr, cx - 0.5 * stroke, cy - 0.5 * stroke, stroke, stroke);
+      fill = kTRUE;
+      break;
+   case 6:
+      cairo_rectangle(cr, cx - 1, cy - 1, 2, 2);
+      fill = kTRUE;
+      break;
+   case 7:
+      cairo_rectangle(cr, cx - 1.5, cy - 1.5, 3, 3);
+      fill = kTRUE;
+      break;
+   case 2:
+      segment(-1, 0, 1, 0);
+      segment(0, -1, 0, 1);
+      break;
+   case 3:
+   case 31:
+      segment(-1, 0, 1, 0);
+      segment(0, -1, 0, 1);
+      segment(-0.7, -0.7, 0.7, 0.7);
+      segment(-0.7, 0.7, 0.7, -0.7);
+      break;
+   case 5:
+      segment(-0.7, -0.7, 0.7, 0.7);
+      segment(-0.7, 0.7, 0.7, -0.7);
+      break;
+   case 8:
+   case 20:
+      cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+      fill = kTRUE;
+      break;
+   case 4:
+   case 24:
+      cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+      break;
+   case 21:
+   case 25:
+      cairo_rectangle(cr, cx - r, cy - r, 2 * r, 2 * r);
+      fill = style == 21;
+      break;
+   case 22:
+   case 26:
+      polygon({{-1, -1}, {1, -1}, {0, 1}});
+      fill = style == 22;
+      break;
+   case 23:
+   case 32:
+      polygon({{-1, 1}, {1, 1}, {0, -1}});
+      fill = style == 23;
+      break;
+   case 27:
+   case 33:
+      polygon({{0, -1}, {0.6, 0}, {0, 1}, {-0.6, 0}});
+      fill = style == 33;
+      break;
+   case 28:
+   case 34:
+      polygon({{-k, 1}, {k, 1}, {k, k}, {1, k}, {1, -k}, {k, -k}, {k, -1}, {-k, -1}, {-k, -k}, {-1, -k},
+               {-1, k}, {-k, k}});
+      fill = style == 34;
+      break;
+   case 29:
+   case 30: {
+      const Double_t ro = 1, ri = 0.38;
+      for (Int_t j = 0; j < 10; j++) {
+         const Double_t a = M_PI / 2 + j * M_PI / 5;
+         const Double_t rr = (j % 2 ? ri : ro) * r;
+         if (j == 0)
+            cairo_move_to(cr, cx + rr * std::cos(a), cy - rr * std::sin(a));
+         else
+            cairo_line_to(cr, cx + rr * std::cos(a), cy - rr * std::sin(a));
+      }
+      cairo_close_path(cr);
+      fill = style == 29;
+      break;
+   }
+   default:
+      cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+      fill = kTRUE;
+      break;
+   }
+   return fill;
+}
+
+// The mask of k markers composited on one pixel, from the coverage of one:
+// each pass leaves (1 - coverage) of what was below.
+cairo_surface_t *RepeatedMask(cairo_surface_t *single, Int_t k)
+{
+   const int w = cairo_image_surface_get_width(single), h = cairo_image_surface_get_height(single);
+   cairo_surface_t *mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+   cairo_surface_flush(single);
+   const unsigned char *from = cairo_image_surface_get_data(single);
+   unsigned char *to = cairo_image_surface_get_data(mask);
+   const int stride = cairo_image_surface_get_stride(single);
+   for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) {
+         const double left = std::pow(1 - from[j * stride + i] / 255.0, k);
+         to[j * stride + i] = (unsigned char)std::lround(255 * (1 - left));
+      }
+   cairo_surface_mark_dirty(mask);
+   return mask;
+}
+} // namespace
+
 void TPadPainter::DrawPolyMarker(Int_t n, const Double_t *x, const Double_t *y)
 {
    if (!fPad || n <= 0) return;
@@ -461,118 +593,68 @@ void TPadPainter::DrawPolyMarker(Int_t n, const Double_t *x, const Double_t *y)
    cairo_set_line_width(fCr, stroke);
    cairo_set_line_cap(fCr, CAIRO_LINE_CAP_BUTT);
    cairo_set_line_join(fCr, CAIRO_LINE_JOIN_MITER);
-   for (Int_t i = 0; i < n; i++) {
-      Double_t cx = PadToPixelX(x[i]), cy = PadToPixelY(y[i]);
-      if (IsRaster()) {
-         cx = std::floor(cx + 0.5) + 0.5;
-         cy = std::floor(cy + 0.5) + 0.5;
-      }
+   auto draw = [&](Double_t cx, Double_t cy) {
       cairo_new_path(fCr);
-      Bool_t fill = kFALSE;
-      auto polygon = [&](std::initializer_list<std::pair<Double_t, Double_t>> pts) {
-         Bool_t first = kTRUE;
-         for (const auto &p : pts) {
-            if (first)
-               cairo_move_to(fCr, cx + p.first * r, cy - p.second * r);
-            else
-               cairo_line_to(fCr, cx + p.first * r, cy - p.second * r);
-            first = kFALSE;
-         }
-         cairo_close_path(fCr);
-      };
-      auto segment = [&](Double_t ax, Double_t ay, Double_t bx, Double_t by) {
-         cairo_move_to(fCr, cx + ax * r, cy - ay * r);
-         cairo_line_to(fCr, cx + bx * r, cy - by * r);
-      };
-      const Double_t k = 0.3; // arm width of crosses
-      switch (style) {
-      case 1:
-         cairo_rectangle(fCr, cx - 0.5 * stroke, cy - 0.5 * stroke, stroke, stroke);
-         fill = kTRUE;
-         break;
-      case 6:
-         cairo_rectangle(fCr, cx - 1, cy - 1, 2, 2);
-         fill = kTRUE;
-         break;
-      case 7:
-         cairo_rectangle(fCr, cx - 1.5, cy - 1.5, 3, 3);
-         fill = kTRUE;
-         break;
-      case 2:
-         segment(-1, 0, 1, 0);
-         segment(0, -1, 0, 1);
-         break;
-      case 3:
-      case 31:
-         segment(-1, 0, 1, 0);
-         segment(0, -1, 0, 1);
-         segment(-0.7, -0.7, 0.7, 0.7);
-         segment(-0.7, 0.7, 0.7, -0.7);
-         break;
-      case 5:
-         segment(-0.7, -0.7, 0.7, 0.7);
-         segment(-0.7, 0.7, 0.7, -0.7);
-         break;
-      case 8:
-      case 20:
-         cairo_arc(fCr, cx, cy, r, 0, 2 * M_PI);
-         fill = kTRUE;
-         break;
-      case 4:
-      case 24:
-         cairo_arc(fCr, cx, cy, r, 0, 2 * M_PI);
-         break;
-      case 21:
-      case 25:
-         cairo_rectangle(fCr, cx - r, cy - r, 2 * r, 2 * r);
-         fill = style == 21;
-         break;
-      case 22:
-      case 26:
-         polygon({{-1, -1}, {1, -1}, {0, 1}});
-         fill = style == 22;
-         break;
-      case 23:
-      case 32:
-         polygon({{-1, 1}, {1, 1}, {0, -1}});
-         fill = style == 23;
-         break;
-      case 27:
-      case 33:
-         polygon({{0, -1}, {0.6, 0}, {0, 1}, {-0.6, 0}});
-         fill = style == 33;
-         break;
-      case 28:
-      case 34:
-         polygon({{-k, 1}, {k, 1}, {k, k}, {1, k}, {1, -k}, {k, -k}, {k, -1}, {-k, -1}, {-k, -k}, {-1, -k},
-                  {-1, k}, {-k, k}});
-         fill = style == 34;
-         break;
-      case 29:
-      case 30: {
-         const Double_t ro = 1, ri = 0.38;
-         for (Int_t j = 0; j < 10; j++) {
-            const Double_t a = M_PI / 2 + j * M_PI / 5;
-            const Double_t rr = (j % 2 ? ri : ro) * r;
-            if (j == 0)
-               cairo_move_to(fCr, cx + rr * std::cos(a), cy - rr * std::sin(a));
-            else
-               cairo_line_to(fCr, cx + rr * std::cos(a), cy - rr * std::sin(a));
-         }
-         cairo_close_path(fCr);
-         fill = style == 29;
-         break;
-      }
-      default:
-         cairo_arc(fCr, cx, cy, r, 0, 2 * M_PI);
-         fill = kTRUE;
-         break;
-      }
-      if (fill)
+      if (MarkerPath(fCr, style, cx, cy, r, stroke))
          cairo_fill(fCr);
       else
          cairo_stroke(fCr);
+   };
+   // On an image a marker sits on a pixel centre, and opaque markers of one
+   // colour composite alike in any order: the markers on one pixel are
+   // drawn at once, through the mask of their repeated coverage (a tree's
+   // graph of 10^6 points covers a few thousand pixels).
+   const TColor *color = gROOT->GetColor(GetMarkerColor());
+   cairo_matrix_t matrix;
+   cairo_get_matrix(fCr, &matrix);
+   const Bool_t pixels = matrix.xx == 1 && matrix.yy == 1 && matrix.xy == 0 && matrix.yx == 0 &&
+                         matrix.x0 == std::floor(matrix.x0) && matrix.y0 == std::floor(matrix.y0);
+   if (!IsRaster() || !pixels || (color && color->GetAlpha() < 1)) {
+      for (Int_t i = 0; i < n; i++) draw(PadToPixelX(x[i]), PadToPixelY(y[i]));
+      return;
    }
+   struct Spot {
+      Double_t fX, fY;
+      Int_t fCount;
+   };
+   std::vector<Spot> spots;
+   std::unordered_map<Long64_t, std::size_t> index;
+   for (Int_t i = 0; i < n; i++) {
+      const Double_t cx = std::floor(PadToPixelX(x[i]) + 0.5) + 0.5;
+      const Double_t cy = std::floor(PadToPixelY(y[i]) + 0.5) + 0.5;
+      if (!(std::abs(cx) < 1e9 && std::abs(cy) < 1e9)) continue;
+      const auto [it, added] = index.emplace(Long64_t(cx) * 4000000000LL + Long64_t(cy), spots.size());
+      if (added) spots.push_back({cx, cy, 1});
+      else ++spots[it->second].fCount;
+   }
+   // one marker's coverage, centred on a pixel centre of a small mask
+   const int half = int(std::ceil(r + stroke)) + 2;
+   cairo_surface_t *single = nullptr;
+   std::map<Int_t, cairo_surface_t *> masks;
+   for (const Spot &spot : spots) {
+      if (spot.fCount == 1) {
+         draw(spot.fX, spot.fY);
+         continue;
+      }
+      if (!single) {
+         single = cairo_image_surface_create(CAIRO_FORMAT_A8, 2 * half + 1, 2 * half + 1);
+         cairo_t *cr = cairo_create(single);
+         cairo_set_antialias(cr, cairo_get_antialias(fCr));
+         cairo_set_line_width(cr, stroke);
+         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+         cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+         if (MarkerPath(cr, style, half + 0.5, half + 0.5, r, stroke))
+            cairo_fill(cr);
+         else
+            cairo_stroke(cr);
+         cairo_destroy(cr);
+      }
+      cairo_surface_t *&mask = masks[spot.fCount];
+      if (!mask) mask = RepeatedMask(single, spot.fCount);
+      cairo_mask_surface(fCr, mask, spot.fX - 0.5 - half, spot.fY - 0.5 - half);
+   }
+   for (auto &[count, mask] : masks) cairo_surface_destroy(mask);
+   if (single) cairo_surface_destroy(single);
 }
 
 Double_t TPadPainter::TextEm() const
@@ -672,13 +754,19 @@ void TPadPainter::AddSvgText(Double_t x, Double_t y, Double_t em, const char *te
       fSvgTexts += buf;
    }
    fSvgTexts += " xml:space=\"preserve\">";
-   for (const char *p = text; *p; p++) {
-      switch (*p) {
+   // XML 1.0 allows no control character but tab and line ends, and no
+   // invalid UTF-8: both become U+FFFD
+   for (char ch : ROOT::RootLite::ValidUtf8(text)) {
+      switch (ch) {
       case '<': fSvgTexts += "&lt;"; break;
       case '>': fSvgTexts += "&gt;"; break;
       case '&': fSvgTexts += "&amp;"; break;
       case '"': fSvgTexts += "&quot;"; break;
-      default: fSvgTexts += *p;
+      default:
+         if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\n' && ch != '\r')
+            fSvgTexts += "\xEF\xBF\xBD";
+         else
+            fSvgTexts += ch;
       }
    }
    fSvgTexts += "</text>\n";

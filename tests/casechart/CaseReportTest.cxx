@@ -188,17 +188,62 @@ TEST_F(CaseReport, CTBoxesTakeTheBinningAndTheColoursOfTheRecords)
    EXPECT_EQ(palette->GetHistogram(), frame);
 }
 
-TEST_F(CaseReport, ValuesOutsideThePaletteTakeTheNeighbouringIndices)
+TEST_F(CaseReport, ValuesOutsideThePaletteTakeItsEndsWithOneWarningPerImage)
 {
    WormResults_t results;
-   AddImage(results, 30, {{1, 0}, {2, 1025}});
+   AddImage(results, 30, {{1, 0}, {2, 1025}, {3, 2147483647}, {4, -2147483647 - 1}, {5, 40000}, {6, 1024}});
+   AddImage(results, 40, {{1, 1}, {2, 1024}});
+   testing::internal::CaptureStderr();
    TH2D* frame = Plot_CT_Image_Boxes(results["CT_IMAGE"]);
+   EXPECT_EQ(testing::internal::GetCapturedStderr(),
+             "CT image of day 30: values beyond 1-1024 clamped to the palette's ends.\n");
    const int first = colorPalettes[kColorPalette];
-   EXPECT_EQ(static_cast<TBox*>(frame->GetListOfFunctions()->At(0))->GetFillColor(), Color_t(first - 1));
-   EXPECT_EQ(static_cast<TBox*>(frame->GetListOfFunctions()->At(1))->GetFillColor(), Color_t(first + 1024));
-   // a single date: 16 to 44 in 2 bins
-   EXPECT_DOUBLE_EQ(frame->GetXaxis()->GetXmin(), 16);
-   EXPECT_EQ(frame->GetXaxis()->GetNbins(), 2);
+   const Color_t expected[] = {Color_t(first), Color_t(first + 1023), Color_t(first + 1023), Color_t(first),
+                               Color_t(first + 1023), Color_t(first + 1023), Color_t(first), Color_t(first + 1023)};
+   TList* boxes = frame->GetListOfFunctions();
+   ASSERT_EQ(boxes->GetSize(), 8);
+   for (int i = 0; i < 8; ++i)
+      EXPECT_EQ(static_cast<TBox*>(boxes->At(i))->GetFillColor(), expected[i]) << "box " << i;
+}
+
+// Dates far apart would make a time axis of billions of bins: the span
+// holding the most images is kept, the others are left out with a line.
+TEST_F(CaseReport, FarCTDatesAreLeftOutOfTheImageHistory)
+{
+   struct Case {
+      const char* fName;
+      std::vector<double> fDates;
+      double fXmin, fXmax;
+      int fBoxes;
+      const char* fErr;
+   } cases[] = {
+      {"0 and 3e9 days", {0, 3e9}, -14, 14, 1,
+       "CT image of day 3e+09 lies beyond a span of 100000 days with the other images: left out of the image "
+       "history.\n"},
+      {"a far first date", {-3e9, 0, 5}, -14, 19, 2,
+       "CT image of day -3e+09 lies beyond a span of 100000 days with the other images: left out of the image "
+       "history.\n"},
+      {"1e308 days", {1, 1e308}, -13, 15, 1,
+       "CT image of day 1e+308 lies beyond a span of 100000 days with the other images: left out of the image "
+       "history.\n"},
+      {"1e308 days alone", {1e308}, -14, 14, 0,
+       "CT image of day 1e+308 lies beyond a span of 100000 days with the other images: left out of the image "
+       "history.\n"},
+      {"100000 days apart", {0, 1e5}, -14, 100014, 2, ""},
+   };
+   for (const Case& c : cases) {
+      SCOPED_TRACE(c.fName);
+      WormResults_t results;
+      for (double date : c.fDates)
+         AddImage(results, date, {{1, 5}});
+      testing::internal::CaptureStderr();
+      TH2D* frame = Plot_CT_Image_Boxes(results["CT_IMAGE"]);
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), c.fErr);
+      EXPECT_DOUBLE_EQ(frame->GetXaxis()->GetXmin(), c.fXmin);
+      EXPECT_DOUBLE_EQ(frame->GetXaxis()->GetXmax(), c.fXmax);
+      EXPECT_LE(frame->GetXaxis()->GetNbins(), 10002);
+      EXPECT_EQ(frame->GetListOfFunctions()->GetSize(), c.fBoxes);
+   }
 }
 
 TEST_F(CaseReport, ASecondCTPlotReplacesTheFirstFrameAndItsBoxes)
