@@ -4,7 +4,17 @@
 
 #include "CaseReport.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <iostream>
+#include <new>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 #include "TCanvas.h"
 #include "TLatex.h"
@@ -14,6 +24,8 @@
 #include "TTree.h"
 #include "TVirtualPad.h"
 
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -60,6 +72,46 @@ void Wait_For_Step()
    handler.Remove();
 }
 
+/// Holds what is written to std::cout meanwhile, and writes it at the end
+/// in one piece.
+class Console_Capture {
+public:
+   Console_Capture() : fConsole(std::cout.rdbuf(fLines.rdbuf())) {}
+   ~Console_Capture()
+   {
+      std::cout.rdbuf(fConsole);
+      std::cout << fLines.str() << std::flush;
+   }
+   Console_Capture(const Console_Capture&) = delete;
+   Console_Capture& operator=(const Console_Capture&) = delete;
+
+private:
+   std::ostringstream fLines;
+   std::streambuf* fConsole;
+};
+
+/// Draws worm `id`, the k-th of n, and writes its CRF, then drops its
+/// records. Whether the worm had results and its file was written.
+bool Export_Worm(int id, long k, long n)
+{
+   const TString name = Form("CRF_Worm_%04d.pdf", id);
+   // one write, whole among the workers' lines
+   std::cerr << Form("Worm %ld of %ld: %s\n", k, n, name.Data()) << std::flush;
+   const Long_t start = Long_t(std::time(nullptr));
+   {
+      // the worm's console lines go out in one piece, not mixed with those
+      // of the other workers
+      const Console_Capture capture;
+      PlotWormResults(id, true);
+   }
+   const bool found = !wormResults[id].empty();
+   Release_Worm_Results(id);
+   // the writer reports its own failure; a file written now is a regular
+   // file no older than the save
+   FileStat_t st;
+   return found && gSystem->GetPathInfo(name, st) == 0 && R_ISREG(st.fMode) && st.fMtime >= start;
+}
+
 void Build_Tree(TTree** tree, TString fileName, const char* name, const char* title, const char* descriptor,
                 Style_t markerStyle)
 {
@@ -100,8 +152,80 @@ void PlotAllWormsResults(int first, int last, bool save)
    SetCTPalette(kBlackWhitePalette);
    for (int id = first; id <= last; ++id) {
       PlotWormResults(id, save);
+      // each worm of the range is drawn once and the canvas keeps copies of
+      // what it shows: the records would only pile up over a long range
+      Release_Worm_Results(id);
       Wait_For_Step();
    }
+}
+
+int Export_Worms_Results(int first, int last, int jobs)
+{
+   SetCTPalette(kBlackWhitePalette);
+   if (first > last)
+      return 0;
+   if (jobs <= 0)
+      jobs = std::max(1u, std::thread::hardware_concurrency());
+   const long count = long(last) - first + 1;
+   jobs = int(std::min<long>(jobs, count));
+
+   // the next worm to take and the failures so far, shared by the workers
+   struct Shared_Counters {
+      std::atomic<long> fNext{0};
+      std::atomic<int> fFailed{0};
+   };
+   void* memory = ::mmap(nullptr, sizeof(Shared_Counters), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+   if (memory == MAP_FAILED) {
+      std::cerr << "Cannot share the worm counter between workers: " << std::strerror(errno) << "." << std::endl;
+      return int(count);
+   }
+   Shared_Counters* shared = new (memory) Shared_Counters;
+
+   const auto work = [&] {
+      for (long k; (k = shared->fNext.fetch_add(1)) < count;)
+         if (!Export_Worm(int(first + k), k + 1, count))
+            shared->fFailed.fetch_add(1);
+   };
+
+   // the first worm is drawn before the workers start, so that each of them
+   // inherits the painter and its fonts loaded
+   if (!Export_Worm(first, 1, count))
+      shared->fFailed.fetch_add(1);
+   shared->fNext = 1;
+   std::cout.flush();
+   std::fflush(stdout);
+   std::vector<pid_t> workers;
+   for (int j = 1; j < jobs; ++j) {
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+         work();
+         std::cout.flush();
+         std::fflush(stdout);
+         std::fflush(stderr);
+         ::_exit(0);
+      }
+      if (pid < 0) {
+         std::cerr << "Cannot start worker " << j + 1 << " of " << jobs << ": " << std::strerror(errno)
+                   << "; the others take its worms." << std::endl;
+         break;
+      }
+      workers.push_back(pid);
+   }
+   work();
+
+   int failed = 0;
+   for (const pid_t pid : workers) {
+      int status = 0;
+      // a worker that died took the worm it was drawing with it
+      if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+         std::cerr << "A worker of the export ended abnormally: its last worm may be missing." << std::endl;
+         ++failed;
+      }
+   }
+   failed += shared->fFailed;
+   shared->~Shared_Counters();
+   ::munmap(memory, sizeof(Shared_Counters));
+   return failed;
 }
 
 void BuildNbCellsTree(TTree** tree, TString fileName)

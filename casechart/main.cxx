@@ -2,7 +2,7 @@
 //
 //   casechart DIR [Col|BW|Enhanced [-b] [--save FILE]]
 //   casechart --worm ID [-b] [--save]
-//   casechart --worms FIRST LAST [-b] [--save]
+//   casechart --worms FIRST LAST [-b] [--save [--jobs N]]
 //   casechart --cells-tree FILE [-b] [--save OUT]
 //   casechart --damage-tree FILE [-b] [--save OUT]
 //   casechart --headers DIR
@@ -27,7 +27,7 @@ namespace {
 const char* const kUsage =
    "Usage: casechart DIR [Col|BW|Enhanced [-b] [--save FILE]]\n"
    "       casechart --worm ID [-b] [--save]\n"
-   "       casechart --worms FIRST LAST [-b] [--save]\n"
+   "       casechart --worms FIRST LAST [-b] [--save [--jobs N]]\n"
    "       casechart --cells-tree FILE [-b] [--save OUT]\n"
    "       casechart --damage-tree FILE [-b] [--save OUT]\n"
    "       casechart --headers RESULT_DIR";
@@ -151,11 +151,30 @@ int Worms_Command(int argc, char** argv)
 {
    int first, last;
    Options options;
+   // --jobs N after the range: an export by N processes (a second --jobs
+   // is left to the options, which refuse it)
+   int jobs = -1;
+   std::vector<char*> rest(argv, argv + argc);
+   for (size_t i = 4; i < rest.size(); ++i) {
+      if (TString(rest[i]) != "--jobs")
+         continue;
+      if (i + 1 >= rest.size() || !Read_Id(rest[i + 1], jobs))
+         return Usage();
+      rest.erase(rest.begin() + i, rest.begin() + i + 2);
+      break;
+   }
+   argc = int(rest.size());
+   argv = rest.data();
    if (argc < 4 || !Read_Id(argv[2], first) || !Read_Id(argv[3], last) ||
-       !Read_Options(argc, argv, 4, false, options))
+       !Read_Options(argc, argv, 4, false, options) || (jobs >= 0 && !options.fSave))
       return Usage();
    TApplication app("casechart", &argc, argv);
+   // the workers draw in batch only: a window cannot be shared by processes
+   if (jobs >= 0 && !gROOT->IsBatch())
+      return Usage();
    TCanvas* canvas = Report_Canvas("Worm_DB");
+   if (jobs >= 0)
+      return Export_Worms_Results(first, last, jobs) > 0 ? 1 : 0;
    // closing the window while a worm waits for Enter quits
    if (!gROOT->IsBatch())
       canvas->Connect("Closed()", "TApplication", &app, "Terminate()");
