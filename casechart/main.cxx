@@ -17,6 +17,7 @@
 #include "TApplication.h"
 #include "TCanvas.h"
 #include "TList.h"
+#include "TPluginManager.h"
 #include "TROOT.h"
 #include "TString.h"
 #include "TTree.h"
@@ -75,6 +76,20 @@ bool Read_Id(const char* text, int& id)
    return true;
 }
 
+/// Has the plugin that writes pictures of the format of `file` (by its
+/// extension; none for .json) loaded while the results are read.
+void Load_Writer(const TString& file)
+{
+   const Ssiz_t dot = file.Last('.');
+   const TString format = dot == kNPOS ? TString() : TString(file(dot + 1, file.Length()));
+   TPluginHandler* handler = format == "png" ? gROOT->GetPluginManager()->FindHandler("TImage")
+                             : format == "pdf" || format == "svg" || format.EndsWith("ps")
+                                ? gROOT->GetPluginManager()->FindHandler("TVirtualPS", format)
+                                : nullptr;
+   if (handler)
+      handler->LoadPlugin();
+}
+
 /// The canvas of the report: 1200 x 900 pixels at (600, 100).
 TCanvas* Report_Canvas(const TString& title)
 {
@@ -98,6 +113,8 @@ int Tree_Command(int argc, char** argv, bool cells)
       return Usage();
    const TString fileName = argv[2];
    TApplication app("casechart", &argc, argv);
+   if (options.fSave)
+      Load_Writer(options.fSaveFile);
 
    TTree* tree = nullptr;
    if (cells)
@@ -139,6 +156,8 @@ int Worm_Command(int argc, char** argv)
    if (argc < 3 || !Read_Id(argv[2], id) || !Read_Options(argc, argv, 3, false, options))
       return Usage();
    TApplication app("casechart", &argc, argv);
+   if (options.fSave)
+      Load_Writer("CRF.pdf");
    TCanvas* canvas = Report_Canvas(Form("Worm_%04d", id));
    // the database's palette, as for a range of worms: without a selection
    // the boxes would take the first colours of the colour table
@@ -172,6 +191,8 @@ int Worms_Command(int argc, char** argv)
    // the workers draw in batch only: a window cannot be shared by processes
    if (jobs >= 0 && !gROOT->IsBatch())
       return Usage();
+   if (options.fSave)
+      Load_Writer("CRF.pdf");
    TCanvas* canvas = Report_Canvas("Worm_DB");
    if (jobs >= 0)
       return Export_Worms_Results(first, last, jobs) > 0 ? 1 : 0;
@@ -193,6 +214,8 @@ int Report_Command(int argc, char** argv)
       return Usage();
 
    TApplication app("casechart", &argc, argv);
+   if (options.fSave)
+      Load_Writer(options.fSaveFile);
    std::cout << "Color palette : " << paletteName << std::endl;
    CT_Palette_t palette;
    if (paletteName == "Col") {

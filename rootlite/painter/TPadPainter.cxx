@@ -160,6 +160,37 @@ const MeasuredLayout &MeasuredText(Font_t font, Double_t em, const char *text)
    return it->second;
 }
 
+// On paper (PDF, SVG, PostScript) texts come in any size: each size of a
+// font would cost Pango a font set matched anew by fontconfig. Without
+// hinting, metrics and outlines scale linearly, so there a text is laid out
+// once at this em, in canvas pixels as the surface is painted in, and
+// scaled; images keep the layout at their whole-pixel em.
+const Double_t kPaperEm = 100;
+
+// A measured text and the factor from its layout to the em asked for.
+struct ScaledLayout {
+   const MeasuredLayout &fMeasured;
+   Double_t fScale;
+};
+
+ScaledLayout SurfaceText(Bool_t raster, Font_t font, Double_t em, const char *text)
+{
+   if (raster) return {MeasuredText(font, em, text), 1.};
+   return {MeasuredText(font, kPaperEm, text), em / kPaperEm};
+}
+
+// The metrics of a layout scaled by s, in Pango units.
+TextMetrics Scaled(const TextMetrics &m, Double_t s)
+{
+   if (s == 1) return m;
+   auto scale = [s](int v) { return int(std::lround(v * s)); };
+   TextMetrics r;
+   r.fInk = {scale(m.fInk.x), scale(m.fInk.y), scale(m.fInk.width), scale(m.fInk.height)};
+   r.fLogical = {scale(m.fLogical.x), scale(m.fLogical.y), scale(m.fLogical.width), scale(m.fLogical.height)};
+   r.fBaseline = scale(m.fBaseline);
+   return r;
+}
+
 // The ascent and descent of a text's ink from its baseline, in whole
 // pixels (none for a text without ink).
 void AscentDescent(const TextMetrics &m, UInt_t &a, UInt_t &d)
@@ -184,6 +215,16 @@ Bool_t IsPixelSpace(cairo_t *cr)
    return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0;
 }
 } // namespace
+
+////////////////////////////////////////////////////////////////////////////////
+/// Sets up what the first text needs before any paint (the font map,
+/// fontconfig's configuration and the fonts of ROOT's default font), so
+/// that a program can have it done while it computes.
+
+extern "C" void RootlitePreparePainter()
+{
+   MeasuredText(42, kPaperEm, "0");
+}
 
 TPadPainter::TPadPainter(cairo_t *cr, ESurface surface, Double_t pointsPerPixel)
    : fCr(cr), fSurface(surface), fPointsPerPixel(pointsPerPixel > 0 ? pointsPerPixel : 1.)
@@ -594,16 +635,19 @@ void TPadPainter::PaintText(Double_t px, Double_t py, const char *text)
    if (!text || !*text) return;
    const Double_t em = TextEm();
    if (em <= 0) return;
-   // SVG keeps only the text and its place; an unscaled image draws the
-   // measured layout; other surfaces lay the text out on a context that
-   // follows them and the transformation in force before the text's turn.
-   const Bool_t measured = fSurface == kSVG || (fSurface == kImage && IsPixelSpace(fCr));
+   // Images at the canvas's size and paper draw the measured layout; a
+   // window, or an image of another size, lays the text out on a context
+   // that follows it and the transformation in force before the text's
+   // turn.
+   const Bool_t measured = !IsRaster() || (fSurface == kImage && IsPixelSpace(fCr));
    PangoLayout *layout;
    TextMetrics m;
+   Double_t scale = 1;
    if (measured) {
-      const MeasuredLayout &ml = MeasuredText(GetTextFont(), em, text);
-      layout = ml.fLayout;
-      m = ml.fMetrics;
+      const ScaledLayout sl = SurfaceText(IsRaster(), GetTextFont(), em, text);
+      layout = sl.fMeasured.fLayout;
+      m = Scaled(sl.fMeasured.fMetrics, sl.fScale);
+      scale = sl.fScale;
    } else {
       if (!fContext) fContext = MakeContext();
       pango_cairo_update_context(fCr, fContext);
@@ -627,6 +671,7 @@ void TPadPainter::PaintText(Double_t px, Double_t py, const char *text)
       AddSvgText(dx, dy, em, text);
    } else {
       cairo_move_to(fCr, dx - logical.x / Double_t(PANGO_SCALE), dy - baseline);
+      cairo_scale(fCr, scale, scale);
       ApplyColor(GetTextColor());
       pango_cairo_show_layout(fCr, layout);
    }
@@ -705,7 +750,8 @@ void TPadPainter::GetTextExtent(UInt_t &w, UInt_t &h, const char *text)
    w = h = 0;
    const Double_t em = TextEm();
    if (!text || !*text || em <= 0) return;
-   const TextMetrics &m = MeasuredText(GetTextFont(), em, text).fMetrics;
+   const ScaledLayout sl = SurfaceText(IsRaster(), GetTextFont(), em, text);
+   const TextMetrics m = Scaled(sl.fMeasured.fMetrics, sl.fScale);
    UInt_t a = 0, d = 0;
    AscentDescent(m, a, d);
    w = UInt_t(m.fLogical.width / Double_t(PANGO_SCALE) + 0.5);
@@ -717,7 +763,8 @@ void TPadPainter::GetTextAscentDescent(UInt_t &a, UInt_t &d, const char *text)
    a = d = 0;
    const Double_t em = TextEm();
    if (!text || !*text || em <= 0) return;
-   AscentDescent(MeasuredText(GetTextFont(), em, text).fMetrics, a, d);
+   const ScaledLayout sl = SurfaceText(IsRaster(), GetTextFont(), em, text);
+   AscentDescent(Scaled(sl.fMeasured.fMetrics, sl.fScale), a, d);
 }
 
 void TPadPainter::PaintPad(TVirtualPad *pad, cairo_t *cr, ESurface surface, Double_t pointsPerPixel,
