@@ -5,13 +5,16 @@
 #include "TROOT.h"
 #include "TVirtualPad.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -42,12 +45,57 @@ const std::vector<Double_t> &DashPattern(Int_t style)
    return patterns[(style >= 1 && style <= 10) ? style : 1];
 }
 
-// One Pango font map for the process, made with the first painter: Pango
-// loads the fontconfig set-up in a thread of its own from then on, while
-// the first pad paints its boxes and lines.
+// The painter's own fontconfig configuration: the directories of its fonts
+// (found through the system's configuration when the framework was built),
+// read from the system's font cache, and none of the system's rules: the
+// system's set-up parses dozens of files for fonts a picture never uses.
+// Null when a directory is gone or the default font is not among them,
+// and the painter takes the system's configuration.
+FcConfig *PainterFontConfig()
+{
+   const std::string dirs = ROOTLITE_FONT_DIRS;
+   if (dirs.empty()) return nullptr;
+   FcConfig *config = FcConfigCreate();
+   const std::string caches = std::string("<fontconfig><cachedir>") + ROOTLITE_FONT_CACHEDIR +
+                              "</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>";
+   Bool_t ok = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(caches.c_str()), FcFalse);
+   for (size_t start = 0; ok && start < dirs.size();) {
+      const size_t end = std::min(dirs.find(':', start), dirs.size());
+      const std::string dir = dirs.substr(start, end - start);
+      ok = FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8 *>(dir.c_str()));
+      start = end + 1;
+   }
+   if (ok) {
+      FcPattern *heros = FcNameParse(reinterpret_cast<const FcChar8 *>("TeX Gyre Heros"));
+      FcObjectSet *family = FcObjectSetBuild(FC_FAMILY, nullptr);
+      FcFontSet *found = FcFontList(config, heros, family);
+      ok = found && found->nfont > 0;
+      if (found) FcFontSetDestroy(found);
+      FcObjectSetDestroy(family);
+      FcPatternDestroy(heros);
+   }
+   if (!ok) {
+      FcConfigDestroy(config);
+      return nullptr;
+   }
+   return config;
+}
+
+// One Pango font map for the process, made with the first painter (or
+// ahead, by RootlitePreparePainter).
 PangoFontMap *FontMap()
 {
-   static PangoFontMap *fontmap = pango_cairo_font_map_new();
+   static PangoFontMap *fontmap = [] {
+      // In batch the configuration is the process's too: Pango's and
+      // cairo's own set-up would otherwise load the system's. With a window
+      // the toolkit's fonts need the system's.
+      FcConfig *config = PainterFontConfig();
+      if (config && gROOT->IsBatch()) FcConfigSetCurrent(config);
+      PangoFontMap *map = pango_cairo_font_map_new();
+      if (config && PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+      if (config) FcConfigDestroy(config);
+      return map;
+   }();
    return fontmap;
 }
 
