@@ -224,12 +224,9 @@ WormResults_t Read_Results(TString directory)
    return results;
 }
 
-void Release_Worm_Results(int id)
+void Delete_Records(WormResults_t results)
 {
-   const auto worm = wormResults.find(id);
-   if (worm == wormResults.end())
-      return;
-   for (const auto& [category, dated] : worm->second) {
+   for (const auto& [category, dated] : results) {
       for (const auto& [date, record] : dated) {
          if (category == "EXAMEN_SANTE")
             delete static_cast<SanteData*>(record);
@@ -243,6 +240,14 @@ void Release_Worm_Results(int id)
             delete static_cast<ProtocoleData*>(record);
       }
    }
+}
+
+void Release_Worm_Results(int id)
+{
+   const auto worm = wormResults.find(id);
+   if (worm == wormResults.end())
+      return;
+   Delete_Records(worm->second);
    wormResults.erase(worm);
 }
 

@@ -50,6 +50,8 @@ void ReadHeader(TString directory, TString fileName, TString& type, TString& cat
                 double& date, bool& passed, void*& record);
 WormResults_t Read_Results(TString directory);
 void Show_Result_Headers(WormResults_t results);
+/// Deletes the records behind the handles of `results` (and of every copy).
+void Delete_Records(WormResults_t results);
 /// Deletes the records of worm `id` and its entry in `wormResults`: for a
 /// worm that will not be drawn again in this process.
 void Release_Worm_Results(int id);

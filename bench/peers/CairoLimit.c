@@ -18,39 +18,34 @@
 
 enum { kWidth = 1200, kHeight = 900 };
 
+/* cairo's pixels as they lie in memory (B G R and a filler byte on this
+ * little-endian machine), handed to libpng row by row */
 static int write_png(cairo_surface_t *surface, const char *name)
 {
    cairo_surface_flush(surface);
    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
    const int stride = cairo_image_surface_get_stride(surface);
-   const unsigned char *data = cairo_image_surface_get_data(surface);
+   unsigned char *data = cairo_image_surface_get_data(surface);
    FILE *file = fopen(name, "wb");
    if (!file) return 0;
    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, NULL);
    png_infop info = png_create_info_struct(png);
-   png_byte *row = malloc(3 * (size_t)w);
    if (setjmp(png_jmpbuf(png))) {
       fclose(file);
       return 0;
    }
+   /* the settings of our PNG writer: no filter, compression level 1 */
+   png_set_compression_level(png, 1);
+   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
    png_init_io(png, file);
    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                 PNG_FILTER_TYPE_DEFAULT);
-   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-   png_set_compression_level(png, 1);
    png_write_info(png, info);
-   for (int y = 0; y < h; y++) {
-      const uint32_t *pixels = (const uint32_t *)(data + y * stride);
-      for (int x = 0; x < w; x++) {
-         row[3 * x] = (pixels[x] >> 16) & 0xff;
-         row[3 * x + 1] = (pixels[x] >> 8) & 0xff;
-         row[3 * x + 2] = pixels[x] & 0xff;
-      }
-      png_write_row(png, row);
-   }
+   png_set_bgr(png);
+   png_set_filler(png, 0, PNG_FILLER_AFTER);
+   for (int y = 0; y < h; y++) png_write_row(png, data + (size_t)y * stride);
    png_write_end(png, NULL);
    png_destroy_write_struct(&png, &info);
-   free(row);
    return fclose(file) == 0;
 }
 

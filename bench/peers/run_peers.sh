@@ -53,7 +53,8 @@ compare()
    for i in $(seq "$rounds"); do
       for c in $(seq $#); do
          start=$(date +%s%N)
-         (cd "$dir" && eval "${!c#*:}") >/dev/null 2>&1 </dev/null
+         (cd "$dir" && eval "${!c#*:}") >/dev/null 2>"$work/err" </dev/null ||
+            { echo "$0: ${!c%%:*} failed in $dir:" >&2; tail -n 5 "$work/err" >&2; exit 1; }
          end=$(date +%s%N)
          echo $(((end - start) / 1000)) >> "$work/t.$c"
       done
