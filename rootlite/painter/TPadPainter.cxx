@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -274,9 +275,36 @@ extern "C" void RootlitePreparePainter()
    MeasuredText(42, kPaperEm, "0");
 }
 
+namespace {
+// The fonts' set-up ahead of a window's first paint, in a thread of its own;
+// the first painter waits for it, and so does the end of a program that
+// never painted.
+struct Preparation {
+   std::thread fThread;
+   void Join()
+   {
+      if (fThread.joinable()) fThread.join();
+   }
+   ~Preparation() { Join(); }
+};
+
+Preparation &FontPreparation()
+{
+   static Preparation preparation;
+   return preparation;
+}
+} // namespace
+
+void TPadPainter::PrepareFonts()
+{
+   Preparation &preparation = FontPreparation();
+   if (!preparation.fThread.joinable()) preparation.fThread = std::thread(RootlitePreparePainter);
+}
+
 TPadPainter::TPadPainter(cairo_t *cr, ESurface surface, Double_t pointsPerPixel)
    : fCr(cr), fSurface(surface), fPointsPerPixel(pointsPerPixel > 0 ? pointsPerPixel : 1.)
 {
+   FontPreparation().Join();
    cairo_save(fCr);
    FontMap();
 }
