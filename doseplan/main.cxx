@@ -262,6 +262,9 @@ PlanWindow::PlanWindow(ProfilePlotter *plotter, const char *irradiation, TCanvas
       TGPopupMenu *menu = window->GetMenuBar()->AddPopup("&Plan");
       menu->AddEntry("&Save plan\tCtrl+P", 1);
       menu->Connect("Activated(Int_t)", "PlanWindow", this, "SavePlan()");
+      // A frame added to a mapped window shows once mapped and laid out.
+      window->MapSubwindows();
+      window->Layout();
    }
    canvas->Connect("ProcessedEvent(Int_t,Int_t,Int_t,TObject*)", "PlanWindow", this, "KeyPressed()");
 }
@@ -276,7 +279,9 @@ void PlanWindow::SavePlan()
 
 void PlanWindow::KeyPressed()
 {
-   // Ctrl+P arrives as the control character of P.
+   // Ctrl+P arrives as the control character of P, as ROOT's canvas passes
+   // keys on: only while the pointer is over the canvas (something is
+   // selected).
    if (fCanvas->GetEvent() == kKeyPress && fCanvas->GetEventX() == ('P' & 0x1f))
       SavePlan();
 }
@@ -414,7 +419,10 @@ int main(int argc, char **argv)
       std::cerr << "No display available: the plan is not shown." << std::endl;
       return 0;
    }
-   canvas->Connect("Closed()", "TApplication", gApplication, "Terminate()");
+   // Closing the window ends the program, ROOT's way: the window's own
+   // signal, as TCanvas::Closed() is not emitted on a window close.
+   if (auto *window = dynamic_cast<TRootCanvas *>(canvas->GetCanvasImp()))
+      window->Connect("CloseWindow()", "TApplication", gApplication, "Terminate()");
    if (TVirtualPad *weightsPad = canvas->GetPad(1))
       weightsPad->Connect("Modified()", "ProfilePlotter", plotter, "RedrawProfile()");
    new PlanWindow(plotter, irradiation, canvas);

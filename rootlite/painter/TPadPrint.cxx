@@ -22,9 +22,18 @@ namespace {
 using PrintPad_t = void (*)(TPad *pad, const char *filename, const char *format);
 using PreparePainter_t = void (*)();
 
-PrintPad_t LoadWriter(int binding)
+// The painter library's path: found along the dynamic path (next to an
+// installed program, or in the build tree).
+TString PainterLibrary()
 {
-   void *module = ::dlopen(ROOTLITE_PAINTER_MODULE, binding | RTLD_GLOBAL);
+   TString lib = ROOTLITE_PAINTER_MODULE;
+   gSystem->FindDynamicLibrary(lib, kTRUE);
+   return lib;
+}
+
+PrintPad_t LoadWriter(const TString &lib, int binding)
+{
+   void *module = ::dlopen(lib.Data(), binding | RTLD_GLOBAL);
    if (!module) {
       ::Error("TPad::Print", "cannot load the painter: %s", ::dlerror());
       return nullptr;
@@ -46,7 +55,7 @@ PrintPad_t PictureWriter()
 {
    static PrintPad_t writer = [] {
       std::future<PrintPad_t> &pending = PendingWriter();
-      return pending.valid() ? pending.get() : LoadWriter(RTLD_LAZY);
+      return pending.valid() ? pending.get() : LoadWriter(PainterLibrary(), RTLD_LAZY);
    }();
    return writer;
 }
@@ -58,7 +67,7 @@ Int_t LoadPictureWriters()
 {
    static const bool started = [] {
       if (gROOT->IsBatch())
-         PendingWriter() = std::async(std::launch::async, LoadWriter, RTLD_NOW);
+         PendingWriter() = std::async(std::launch::async, LoadWriter, PainterLibrary(), RTLD_NOW);
       else
          PictureWriter();
       return true;
