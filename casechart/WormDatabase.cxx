@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -54,17 +53,28 @@ private:
    bool fEnd = false;
 };
 
+/// Asks for Enter when a person is there to press it.
+void Prompt_For_Step()
+{
+   if (::isatty(0))
+      std::cerr << "Press Enter for the next worm (Ctrl+D ends)." << std::endl;
+}
+
 /// Waits for Enter: with std::cin.get() in batch, else through the event
 /// loop. At the end of standard input it returns at once.
 void Wait_For_Step()
 {
    if (gROOT->IsBatch()) {
+      if (std::cin.eof())
+         return;
+      Prompt_For_Step();
       std::cin.get();
       return;
    }
    static Step_Handler handler;
    if (handler.AtEnd())
       return;
+   Prompt_For_Step();
    handler.Rearm();
    handler.Add();
    while (!handler.Stepped())
@@ -90,26 +100,27 @@ private:
    std::streambuf* fConsole;
 };
 
+/// The progress line of a range's export: worm `id`, the k-th of n. One
+/// write, whole among the lines of other workers.
+void Announce_Worm(long k, long n, int id)
+{
+   std::cerr << Form("Worm %ld of %ld: CRF_Worm_%04d.pdf\n", k, n, id) << std::flush;
+}
+
 /// Draws worm `id`, the k-th of n, and writes its CRF, then drops its
-/// records. Whether the worm had results and its file was written.
+/// records. Whether the worm's directory was there and its file written.
 bool Export_Worm(int id, long k, long n)
 {
-   const TString name = Form("CRF_Worm_%04d.pdf", id);
-   // one write, whole among the workers' lines
-   std::cerr << Form("Worm %ld of %ld: %s\n", k, n, name.Data()) << std::flush;
-   const Long_t start = Long_t(std::time(nullptr));
+   Announce_Worm(k, n, id);
+   bool written;
    {
       // the worm's console lines go out in one piece, not mixed with those
       // of the other workers
       const Console_Capture capture;
-      PlotWormResults(id, true);
+      written = PlotWormResults(id, true);
    }
-   const bool found = !wormResults[id].empty();
    Release_Worm_Results(id);
-   // the writer reports its own failure; a file written now is a regular
-   // file no older than the save
-   FileStat_t st;
-   return found && gSystem->GetPathInfo(name, st) == 0 && R_ISREG(st.fMode) && st.fMtime >= start;
+   return written;
 }
 
 void Build_Tree(TTree** tree, TString fileName, const char* name, const char* title, const char* descriptor,
@@ -124,11 +135,15 @@ void Build_Tree(TTree** tree, TString fileName, const char* name, const char* ti
 
 } // namespace
 
-void PlotWormResults(int id, bool save)
+bool PlotWormResults(int id, bool save)
 {
    WormResults_t results = wormResults[id];
+   bool listed = true;
    if (results.empty()) {
-      results = Read_Results(Form("Worm_DB/Worm_%04d", id));
+      const TString directory = Form("Worm_DB/Worm_%04d", id);
+      listed = Can_List_Results(directory);
+      if (listed)
+         results = Read_Results(directory);
       wormResults[id] = results;
    }
    Plot_All_Results(results);
@@ -143,20 +158,28 @@ void PlotWormResults(int id, bool save)
    gPad->Update();
 
    gPad->GetCanvas()->cd(0);
+   // a worm without its directory gets no report file
+   if (!listed)
+      return false;
    if (save)
-      gPad->GetCanvas()->SaveAs(Form("CRF_Worm_%04d.pdf", id), "");
+      return Save_Report(gPad->GetCanvas(), Form("CRF_Worm_%04d.pdf", id));
+   return true;
 }
 
-void PlotAllWormsResults(int first, int last, bool save)
+bool PlotAllWormsResults(int first, int last, bool save)
 {
    SetCTPalette(kBlackWhitePalette);
+   bool complete = true;
    for (int id = first; id <= last; ++id) {
-      PlotWormResults(id, save);
+      if (save)
+         Announce_Worm(id - first + 1, long(last) - first + 1, id);
+      complete = PlotWormResults(id, save) && complete;
       // each worm of the range is drawn once and the canvas keeps copies of
       // what it shows: the records would only pile up over a long range
       Release_Worm_Results(id);
       Wait_For_Step();
    }
+   return complete;
 }
 
 int Export_Worms_Results(int first, int last, int jobs)
