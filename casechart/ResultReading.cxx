@@ -265,6 +265,33 @@ WormResults_t Read_Results(TString directory)
    return results;
 }
 
+void Delete_Records(WormResults_t results)
+{
+   for (const auto& [category, dated] : results) {
+      for (const auto& [date, record] : dated) {
+         if (category == "EXAMEN_SANTE")
+            delete static_cast<SanteData*>(record);
+         else if (category == "CT_IMAGE")
+            delete static_cast<CTImageData*>(record);
+         else if (category == "CONTOURAGE")
+            delete static_cast<RTImageData*>(record);
+         else if (category == "PLANIFICATION_TRAITEMENT")
+            delete static_cast<RTDoseData*>(record);
+         else if (category == "CHOIX_PROTOCOLE")
+            delete static_cast<ProtocoleData*>(record);
+      }
+   }
+}
+
+void Release_Worm_Results(int id)
+{
+   const auto worm = wormResults.find(id);
+   if (worm == wormResults.end())
+      return;
+   Delete_Records(worm->second);
+   wormResults.erase(worm);
+}
+
 /// Lists every category with the dates and handles of its records.
 void Show_Result_Headers(WormResults_t results)
 {
