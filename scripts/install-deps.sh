@@ -9,7 +9,7 @@ packages=(
   libqhull-dev
   googletest libgtest-dev
   libbenchmark-dev
-  hyperfine time
+  hyperfine time gnuplot-nox
   pkg-config libcairo2-dev libpango1.0-dev libpng-dev zlib1g-dev fonts-texgyre fonts-liberation
   poppler-utils libxml2-utils
   clang libclang-rt-dev  # libFuzzer, for the fuzz targets of scripts/fuzz.sh

@@ -5,17 +5,19 @@
 #include "TROOT.h"
 #include "TVirtualPad.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <unordered_map>
-#include <vector>
-#include <map>
+#include <string>
+#include <thread>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -45,12 +47,57 @@ const std::vector<Double_t> &DashPattern(Int_t style)
    return patterns[(style >= 1 && style <= 10) ? style : 1];
 }
 
-// One Pango font map for the process, made with the first painter: Pango
-// loads the fontconfig set-up in a thread of its own from then on, while
-// the first pad paints its boxes and lines.
+// The painter's own fontconfig configuration: the directories of its fonts
+// (found through the system's configuration when the framework was built),
+// read from the system's font cache, and none of the system's rules: the
+// system's set-up parses dozens of files for fonts a picture never uses.
+// Null when a directory is gone or the default font is not among them,
+// and the painter takes the system's configuration.
+FcConfig *PainterFontConfig()
+{
+   const std::string dirs = ROOTLITE_FONT_DIRS;
+   if (dirs.empty()) return nullptr;
+   FcConfig *config = FcConfigCreate();
+   const std::string caches = std::string("<fontconfig><cachedir>") + ROOTLITE_FONT_CACHEDIR +
+                              "</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>";
+   Bool_t ok = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(caches.c_str()), FcFalse);
+   for (size_t start = 0; ok && start < dirs.size();) {
+      const size_t end = std::min(dirs.find(':', start), dirs.size());
+      const std::string dir = dirs.substr(start, end - start);
+      ok = FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8 *>(dir.c_str()));
+      start = end + 1;
+   }
+   if (ok) {
+      FcPattern *heros = FcNameParse(reinterpret_cast<const FcChar8 *>("TeX Gyre Heros"));
+      FcObjectSet *family = FcObjectSetBuild(FC_FAMILY, nullptr);
+      FcFontSet *found = FcFontList(config, heros, family);
+      ok = found && found->nfont > 0;
+      if (found) FcFontSetDestroy(found);
+      FcObjectSetDestroy(family);
+      FcPatternDestroy(heros);
+   }
+   if (!ok) {
+      FcConfigDestroy(config);
+      return nullptr;
+   }
+   return config;
+}
+
+// One Pango font map for the process, made with the first painter (or
+// ahead, by RootlitePreparePainter).
 PangoFontMap *FontMap()
 {
-   static PangoFontMap *fontmap = pango_cairo_font_map_new();
+   static PangoFontMap *fontmap = [] {
+      // In batch the configuration is the process's too: Pango's and
+      // cairo's own set-up would otherwise load the system's. With a window
+      // the toolkit's fonts need the system's.
+      FcConfig *config = PainterFontConfig();
+      if (config && gROOT->IsBatch()) FcConfigSetCurrent(config);
+      PangoFontMap *map = pango_cairo_font_map_new();
+      if (config && PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+      if (config) FcConfigDestroy(config);
+      return map;
+   }();
    return fontmap;
 }
 
@@ -164,6 +211,37 @@ const MeasuredLayout &MeasuredText(Font_t font, Double_t em, const char *text)
    return it->second;
 }
 
+// On paper (PDF, SVG, PostScript) texts come in any size: each size of a
+// font would cost Pango a font set matched anew by fontconfig. Without
+// hinting, metrics and outlines scale linearly, so there a text is laid out
+// once at this em, in canvas pixels as the surface is painted in, and
+// scaled; images keep the layout at their whole-pixel em.
+const Double_t kPaperEm = 100;
+
+// A measured text and the factor from its layout to the em asked for.
+struct ScaledLayout {
+   const MeasuredLayout &fMeasured;
+   Double_t fScale;
+};
+
+ScaledLayout SurfaceText(Bool_t raster, Font_t font, Double_t em, const char *text)
+{
+   if (raster) return {MeasuredText(font, em, text), 1.};
+   return {MeasuredText(font, kPaperEm, text), em / kPaperEm};
+}
+
+// The metrics of a layout scaled by s, in Pango units.
+TextMetrics Scaled(const TextMetrics &m, Double_t s)
+{
+   if (s == 1) return m;
+   auto scale = [s](int v) { return int(std::lround(v * s)); };
+   TextMetrics r;
+   r.fInk = {scale(m.fInk.x), scale(m.fInk.y), scale(m.fInk.width), scale(m.fInk.height)};
+   r.fLogical = {scale(m.fLogical.x), scale(m.fLogical.y), scale(m.fLogical.width), scale(m.fLogical.height)};
+   r.fBaseline = scale(m.fBaseline);
+   return r;
+}
+
 // The ascent and descent of a text's ink from its baseline, in whole
 // pixels (none for a text without ink).
 void AscentDescent(const TextMetrics &m, UInt_t &a, UInt_t &d)
@@ -189,9 +267,46 @@ Bool_t IsPixelSpace(cairo_t *cr)
 }
 } // namespace
 
+////////////////////////////////////////////////////////////////////////////////
+/// Sets up what the first text needs before any paint (the font map,
+/// fontconfig's configuration and the fonts of ROOT's default font), so
+/// that a program can have it done while it computes.
+
+extern "C" void RootlitePreparePainter()
+{
+   MeasuredText(42, kPaperEm, "0");
+}
+
+namespace {
+// The fonts' set-up ahead of a window's first paint, in a thread of its own;
+// the first painter waits for it, and so does the end of a program that
+// never painted.
+struct Preparation {
+   std::thread fThread;
+   void Join()
+   {
+      if (fThread.joinable()) fThread.join();
+   }
+   ~Preparation() { Join(); }
+};
+
+Preparation &FontPreparation()
+{
+   static Preparation preparation;
+   return preparation;
+}
+} // namespace
+
+void TPadPainter::PrepareFonts()
+{
+   Preparation &preparation = FontPreparation();
+   if (!preparation.fThread.joinable()) preparation.fThread = std::thread(RootlitePreparePainter);
+}
+
 TPadPainter::TPadPainter(cairo_t *cr, ESurface surface, Double_t pointsPerPixel)
    : fCr(cr), fSurface(surface), fPointsPerPixel(pointsPerPixel > 0 ? pointsPerPixel : 1.)
 {
+   FontPreparation().Join();
    cairo_save(fCr);
    FontMap();
 }
@@ -691,16 +806,19 @@ void TPadPainter::PaintText(Double_t px, Double_t py, const char *text)
    if (!text || !*text) return;
    const Double_t em = TextEm();
    if (em <= 0) return;
-   // SVG keeps only the text and its place; an unscaled image draws the
-   // measured layout; other surfaces lay the text out on a context that
-   // follows them and the transformation in force before the text's turn.
-   const Bool_t measured = fSurface == kSVG || (fSurface == kImage && IsPixelSpace(fCr));
+   // Images at the canvas's size and paper draw the measured layout; a
+   // window, or an image of another size, lays the text out on a context
+   // that follows it and the transformation in force before the text's
+   // turn.
+   const Bool_t measured = !IsRaster() || (fSurface == kImage && IsPixelSpace(fCr));
    PangoLayout *layout;
    TextMetrics m;
+   Double_t scale = 1;
    if (measured) {
-      const MeasuredLayout &ml = MeasuredText(GetTextFont(), em, text);
-      layout = ml.fLayout;
-      m = ml.fMetrics;
+      const ScaledLayout sl = SurfaceText(IsRaster(), GetTextFont(), em, text);
+      layout = sl.fMeasured.fLayout;
+      m = Scaled(sl.fMeasured.fMetrics, sl.fScale);
+      scale = sl.fScale;
    } else {
       if (!fContext) fContext = MakeContext();
       pango_cairo_update_context(fCr, fContext);
@@ -724,6 +842,7 @@ void TPadPainter::PaintText(Double_t px, Double_t py, const char *text)
       AddSvgText(dx, dy, em, text);
    } else {
       cairo_move_to(fCr, dx - logical.x / Double_t(PANGO_SCALE), dy - baseline);
+      cairo_scale(fCr, scale, scale);
       ApplyColor(GetTextColor());
       pango_cairo_show_layout(fCr, layout);
    }
@@ -808,7 +927,8 @@ void TPadPainter::GetTextExtent(UInt_t &w, UInt_t &h, const char *text)
    w = h = 0;
    const Double_t em = TextEm();
    if (!text || !*text || em <= 0) return;
-   const TextMetrics &m = MeasuredText(GetTextFont(), em, text).fMetrics;
+   const ScaledLayout sl = SurfaceText(IsRaster(), GetTextFont(), em, text);
+   const TextMetrics m = Scaled(sl.fMeasured.fMetrics, sl.fScale);
    UInt_t a = 0, d = 0;
    AscentDescent(m, a, d);
    w = UInt_t(m.fLogical.width / Double_t(PANGO_SCALE) + 0.5);
@@ -820,7 +940,8 @@ void TPadPainter::GetTextAscentDescent(UInt_t &a, UInt_t &d, const char *text)
    a = d = 0;
    const Double_t em = TextEm();
    if (!text || !*text || em <= 0) return;
-   AscentDescent(MeasuredText(GetTextFont(), em, text).fMetrics, a, d);
+   const ScaledLayout sl = SurfaceText(IsRaster(), GetTextFont(), em, text);
+   AscentDescent(Scaled(sl.fMeasured.fMetrics, sl.fScale), a, d);
 }
 
 void TPadPainter::PaintPad(TVirtualPad *pad, cairo_t *cr, ESurface surface, Double_t pointsPerPixel,

@@ -3,6 +3,8 @@
 #include "ScratchDir.h"
 
 #include <filesystem>
+#include <iostream>
+#include <malloc.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -500,6 +502,48 @@ TEST(WormDatabase, AWormIsReadOnceLabelledAndItsDirectoryNamedWithFourDigits)
    EXPECT_FLOAT_EQ(label->GetTextSize(), 0.08);
    EXPECT_TRUE(label->GetNDC());
    EXPECT_EQ(gPad, canvas.Get());
+}
+
+TEST(WormDatabase, ARangeOfWormsLeavesNoRecordBehind)
+{
+   // one CT image of 4,000 depths: its records weigh some 200 kB
+   std::string image = "|-- Type ID : WORM.MEDICINE.CT_IMAGE.RESULT.R.INSTANCE\n|-- Date :  4 jours\n";
+   for (int depth = 0; depth < 4000; ++depth)
+      image += std::string(depth ? "" : "`-- Data : ") + "Profondeur : " + std::to_string(depth) + " -> 7\n";
+   ScratchDir scratch;
+   for (const char* id : {"0001", "0002", "0003"}) {
+      scratch.Write(std::string("Worm_DB/Worm_") + id + "/result-evt00001.txt", image);
+      scratch.Write(std::string("Worm_DB/Worm_") + id + "/result-evt00002.txt",
+                    "|-- Type ID : WORM.MEDICINE.EXAMEN_SANTE.RESULT.R.INSTANCE\n|-- Date :  4 jours\n"
+                    "`-- Data : Sante : GRADE_2\n");
+   }
+   const std::string previous = std::filesystem::current_path().string();
+   ASSERT_EQ(chdir(scratch.Path().c_str()), 0);
+   ReportCanvas canvas;
+
+   const size_t before = mallinfo2().uordblks;
+   wormResults[2] = Read_Results("Worm_DB/Worm_0002");
+   const size_t read = mallinfo2().uordblks;
+   ASSERT_GT(read, before + 100000);
+   Release_Worm_Results(2);
+   EXPECT_LT(mallinfo2().uordblks, before + (read - before) / 10);
+   EXPECT_EQ(wormResults.count(2), 0u);
+   Release_Worm_Results(2);
+
+   // the range steps on at once at the end of input
+   std::cin.setstate(std::ios::eofbit);
+   testing::internal::CaptureStderr();
+   PlotAllWormsResults(1, 3);
+   testing::internal::GetCapturedStderr();
+   std::cin.clear();
+   for (int id : {1, 2, 3})
+      EXPECT_EQ(wormResults.count(id), 0u) << id;
+   // a worm drawn alone stays read for the next call
+   PlotWormResults(3, false);
+   std::filesystem::remove_all(scratch.File("Worm_DB"));
+   PlotWormResults(3, false);
+   EXPECT_EQ(wormResults[3]["CT_IMAGE"].size(), 1u);
+   ASSERT_EQ(chdir(previous.c_str()), 0);
 }
 
 TEST_F(CaseReport, ARecordReachesOnlyThePlotOfTheReaderThatMadeIt)

@@ -22,7 +22,7 @@ namespace {
 
 const std::string kUsage = "Usage: casechart DIR [Col|BW|Enhanced [-b] [--save FILE]]\n"
                            "       casechart --worm ID [-b] [--save]\n"
-                           "       casechart --worms FIRST LAST [-b] [--save]\n"
+                           "       casechart --worms FIRST LAST [-b] [--save [--jobs N]]\n"
                            "       casechart --cells-tree FILE [-b] [--save OUT]\n"
                            "       casechart --damage-tree FILE [-b] [--save OUT]\n"
                            "       casechart --headers RESULT_DIR\n";
@@ -52,6 +52,12 @@ bool Appears(const std::string& path)
    for (int i = 0; i < 200 && !Exists(path); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
    return Exists(path);
+}
+
+/// A PDF file's bytes without its creation date.
+std::string Undated(const std::string& pdf)
+{
+   return std::regex_replace(ReadText(pdf), std::regex("/CreationDate \\(D:[0-9]+Z\\)"), "");
 }
 
 } // namespace
@@ -91,7 +97,9 @@ TEST(CasechartReport, AnUnknownPaletteIsRefusedBeforeAnyWindow)
 TEST(CasechartReport, OtherCommandLinesGiveTheUsage)
 {
    for (const char* args : {"", "--worm", "--worm 7x", "--worm 7 extra", "--worms 1", "--worms 1 2 --save f.pdf",
-                            "--cells-tree", "--damage-tree t.txt --save", "DIR Col --save", "DIR Col -x",
+                            "--worms 1 2 -b --jobs 2", "--worms 1 2 --save -b --jobs", "--worms 1 2 --save -b --jobs x",
+                            "--worms 1 2 --save -b --jobs 2 --jobs 2",
+                            "--cells-tree", "--damage-tree t.txt --save", "DIR Col --save", "DIR Col -z",
                             "DIR BW --save a.pdf --save b.pdf", "--bogus"}) {
       CommandRun run = Casechart(std::string(args) + " </dev/null");
       EXPECT_EQ(run.fStatus, 2) << args;
@@ -167,11 +175,78 @@ TEST(CasechartWorms, AtTheEndOfInputTheWormsFollowWithoutWaiting)
    WriteWorm(dir, "0001");
    WriteWorm(dir, "0003");
    CommandRun run = Casechart("--worms 1 3 --save -b </dev/null", dir.Path());
-   EXPECT_EQ(run.fStatus, 0);
-   for (const char* pdf : {"CRF_Worm_0001.pdf", "CRF_Worm_0002.pdf", "CRF_Worm_0003.pdf"})
-      EXPECT_TRUE(Exists(dir.File(pdf))) << pdf;
-   // a missing worm directory is drawn empty: no protocol line for it
+   // a missing worm directory is said, gets no PDF, and fails the run
+   // once the others are done
+   EXPECT_EQ(run.fStatus, 1);
+   EXPECT_TRUE(Exists(dir.File("CRF_Worm_0001.pdf")));
+   EXPECT_FALSE(Exists(dir.File("CRF_Worm_0002.pdf")));
+   EXPECT_TRUE(Exists(dir.File("CRF_Worm_0003.pdf")));
    EXPECT_EQ(run.fOut, "Lecture protocole...\nProton 2 3 24 h\nLecture protocole...\nProton 2 3 24 h\n");
+   EXPECT_EQ(run.fErr, "Worm 1 of 3: CRF_Worm_0001.pdf\n"
+                       "Info in <TCanvas::Print>: pdf file CRF_Worm_0001.pdf has been created\n"
+                       "Worm 2 of 3: CRF_Worm_0002.pdf\n"
+                       "Cannot list result directory \"Worm_DB/Worm_0002\".\n"
+                       "Worm 3 of 3: CRF_Worm_0003.pdf\n"
+                       "Info in <TCanvas::Print>: pdf file CRF_Worm_0003.pdf has been created\n");
+}
+
+TEST(CasechartWorms, WorkersWriteTheSamePdfsAsOneProcess)
+{
+   const char* ids[] = {"0001", "0002", "0003", "0004", "0005", "0006", "0007"};
+   ScratchDir one, four;
+   for (const char* id : ids) {
+      WriteWorm(one, id);
+      WriteWorm(four, id);
+   }
+   CommandRun sequential = Casechart("--worms 1 7 --save -b --jobs 1", one.Path());
+   CommandRun parallel = Casechart("--worms 1 7 --save -b --jobs 4", four.Path());
+   EXPECT_EQ(sequential.fStatus, 0);
+   EXPECT_EQ(parallel.fStatus, 0);
+   for (int k = 1; k <= 7; ++k) {
+      const std::string pdf = std::string("CRF_Worm_") + ids[k - 1] + ".pdf";
+      const std::string progress = "Worm " + std::to_string(k) + " of 7: " + pdf + "\n";
+      EXPECT_NE(parallel.fErr.find(progress), std::string::npos) << parallel.fErr;
+      EXPECT_NE(parallel.fErr.find("pdf file " + pdf + " has been created\n"), std::string::npos) << pdf;
+      ASSERT_TRUE(Exists(four.File(pdf))) << pdf;
+      EXPECT_TRUE(std::regex_search(CommandOutput("pdfinfo '" + four.File(pdf) + "'"), std::regex("\nPages: +1\n")))
+         << pdf;
+      EXPECT_EQ(PdfText(four.File(pdf)), PdfText(one.File(pdf))) << pdf;
+      EXPECT_EQ(Undated(four.File(pdf)), Undated(one.File(pdf))) << pdf;
+   }
+   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(four.Path()), {}), 8);
+   EXPECT_EQ(sequential.fErr.find("Worm 1 of 7: CRF_Worm_0001.pdf\n"), 0u);
+   // each worm's console lines stay together
+   std::string out = parallel.fOut;
+   for (int k = 0; k < 7; ++k) {
+      const std::string lines = "Lecture protocole...\nProton 2 3 24 h\n";
+      ASSERT_EQ(out.rfind(lines, 0), 0u) << parallel.fOut;
+      out.erase(0, lines.size());
+   }
+}
+
+TEST(CasechartWorms, AWormThatFailsFailsTheRunAndTheOthersAreWritten)
+{
+   struct Case {
+      const char* fWhat;
+      const char* fWorms[2];
+      bool fUnwritable;
+   } cases[] = {{"an unwritable target", {"0002", "0003"}, true}, {"a missing worm", {"0001", "0003"}, false}};
+   for (const Case& c : cases) {
+      ScratchDir dir;
+      WriteWorm(dir, "0001");
+      for (const char* id : c.fWorms)
+         WriteWorm(dir, id);
+      if (c.fUnwritable)
+         std::filesystem::create_directory(dir.File("CRF_Worm_0002.pdf"));
+      for (const char* jobs : {"1", "3"}) {
+         CommandRun run = Casechart(std::string("--worms 1 3 --save -b --jobs ") + jobs, dir.Path());
+         EXPECT_EQ(run.fStatus, 1) << c.fWhat << ", " << jobs;
+         for (const char* pdf : {"CRF_Worm_0001.pdf", "CRF_Worm_0003.pdf"})
+            EXPECT_TRUE(std::filesystem::is_regular_file(dir.File(pdf))) << c.fWhat << ", " << jobs << ": " << pdf;
+         std::filesystem::remove(dir.File("CRF_Worm_0001.pdf"));
+         std::filesystem::remove(dir.File("CRF_Worm_0003.pdf"));
+      }
+   }
 }
 
 TEST(CasechartTrees, TheCellsTableIsScannedAndDrawn)
