@@ -92,6 +92,13 @@ public:
 
    // Number of loaded profiles, so that a caller can tell an empty library.
    Int_t GetNumberOfProfiles() const { return (Int_t)fWeights.size(); }
+   // The physical total, beside the fitted one of GetEvalHisto.
+   TH1F *GetPhysicalTotal() const { return fDepotPhys; }
+
+   // Open and close a written file, reporting and flagging a failure; the
+   // plan's other files are written through them too.
+   Bool_t OpenForWriting(std::ofstream &out, const char *fileName);
+   void CloseWritten(std::ofstream &out, const char *fileName);
 
    static bool LowerRange(std::map<TString, TH1F *> a, std::map<TString, TH1F *> b);
 
@@ -103,9 +110,6 @@ protected:
    // The profiles whose Bragg peak lies in the target's aligned range
    // widened by the margin (mm) on each side.
    std::set<int> SelectProfilesWithin(TF1 *f, double margin);
-   // Open and close a written file, reporting and flagging a failure.
-   Bool_t OpenForWriting(std::ofstream &out, const char *fileName);
-   void CloseWritten(std::ofstream &out, const char *fileName);
 };
 
 class XRaysPP : public ProfilePlotter {
