@@ -185,7 +185,8 @@ void PlanEvaluation::Draw(Option_t *)
       for (int k = 0; k < kDoseSteps; ++k)
          curve->SetPoint(k, GetDoseStep(k), VolumeAtDose(fBio[i], GetDoseStep(k)));
       curve->SetName(Form("DVH%02d", (int)i + 1));
-      curve->SetTitle(label);
+      // The first curve carries the frame, whose title is its graph's.
+      curve->SetTitle(i == 0 ? "Cumulative dose-volume histograms" : label.Data());
       // Tumours share the targets' colour; their line styles tell them apart.
       if (fOrgans[i].IsTumour()) {
          curve->SetLineColor(kTumourColour);
@@ -200,7 +201,6 @@ void PlanEvaluation::Draw(Option_t *)
          curve->SetMaximum(105);
          curve->Draw("al");
          TH1F *frame = curve->GetHistogram();
-         frame->SetTitle("Cumulative dose-volume histograms");
          frame->GetXaxis()->SetLimits(0, GetDoseStep(kDoseSteps - 1) > 0 ? GetDoseStep(kDoseSteps - 1) : 1);
          frame->GetXaxis()->SetTitle("Biological dose (Gy)");
          frame->GetYaxis()->SetTitle("Volume (%)");

@@ -439,9 +439,10 @@ int main(int argc, char **argv)
       evaluation->WriteTable(Form("DVH-%s.txt", irradiation.Data()));
       if (plotter->TestBit(ProfilePlotter::kFileWriteFailed))
          return 1;
-      dvhCanvas = new TCanvas("TPS_dvh", "DVH", 10, 100, 700, 500);
+      dvhCanvas = new TCanvas("TPS_dvh", "DVH", 0, 100, 600, 500);
       evaluation->Draw();
       evaluation->SetCanvas(dvhCanvas);
+      dvhCanvas->Update();
       canvas->cd();
    }
 

@@ -865,7 +865,7 @@ TEST(DoseplanDvh, PictureBesideThePlan)
                       "Info in <TCanvas::Print>: png file plan-dvh.png has been created\n");
    const Png picture(work.File("plan-dvh.png"));
    ASSERT_TRUE(picture.IsValid());
-   ASSERT_EQ(picture.Width(), 696);
+   ASSERT_EQ(picture.Width(), 596);
    ASSERT_EQ(picture.Height(), 472);
 
    std::map<std::string, double> d50;
