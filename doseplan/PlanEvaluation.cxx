@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -29,16 +31,15 @@ const int kDosePercents[] = {98, 95, 50, 2};
 const Color_t kOrganColours[] = {632, 600, 418, 616, 807, 880, 922};
 const Color_t kTumourColour = 433;
 
-// The dose at depth z: linear between the depth points, constant beyond.
-double DoseAt(const std::vector<double> &depths, const std::vector<double> &doses, double z)
+// The depth points of the dose table (the bin centres) and a total's dose
+// at each.
+void TableColumn(const TH1F *total, std::vector<double> &depths, std::vector<double> &doses)
 {
-   if (z <= depths.front())
-      return doses.front();
-   if (z >= depths.back())
-      return doses.back();
-   const size_t i = std::upper_bound(depths.begin(), depths.end(), z) - depths.begin();
-   const double t = (z - depths[i - 1]) / (depths[i] - depths[i - 1]);
-   return doses[i - 1] + t * (doses[i] - doses[i - 1]);
+   const Int_t n = total->GetNbinsX();
+   for (Int_t b = 1; b <= n; ++b) {
+      depths.push_back(total->GetBinCenter(b));
+      doses.push_back(total->GetBinContent(b));
+   }
 }
 
 // "<organ> <a>-<b> mm", as the legend and the console name an organ line.
@@ -67,9 +68,36 @@ std::vector<double> SampleOrganDose(const std::vector<double> &depths, const std
    if (depths.empty())
       return samples;
    const double step = (b - a) / (double)n;
-   for (long k = 0; k < n; ++k)
-      samples[(size_t)k] = DoseAt(depths, doses, a + ((double)k + 0.5) * step);
-   std::sort(samples.begin(), samples.end());
+   // Between two depth points the dose is linear, so the samples come in
+   // monotonic runs: each is put in ascending order, then the runs are
+   // merged, which costs less than sorting them.
+   std::vector<size_t> runs = {0};
+   size_t piece = 0; // first depth point beyond z
+   for (long k = 0; k < n; ++k) {
+      const double z = a + ((double)k + 0.5) * step;
+      const size_t before = piece;
+      while (piece < depths.size() && depths[piece] <= z)
+         ++piece;
+      if (k > 0 && piece != before)
+         runs.push_back((size_t)k);
+      if (piece == 0)
+         samples[(size_t)k] = doses.front();
+      else if (piece == depths.size())
+         samples[(size_t)k] = doses.back();
+      else
+         samples[(size_t)k] = doses[piece - 1] + (z - depths[piece - 1]) / (depths[piece] - depths[piece - 1]) *
+                                                    (doses[piece] - doses[piece - 1]);
+   }
+   runs.push_back(samples.size());
+   for (size_t r = 0; r + 1 < runs.size(); ++r)
+      if (samples[runs[r]] > samples[runs[r + 1] - 1])
+         std::reverse(samples.begin() + (long)runs[r], samples.begin() + (long)runs[r + 1]);
+   for (size_t width = 1; width + 1 < runs.size(); width *= 2)
+      for (size_t r = 0; r + width + 1 < runs.size(); r += 2 * width) {
+         const size_t last = std::min(r + 2 * width, runs.size() - 1);
+         std::inplace_merge(samples.begin() + (long)runs[r], samples.begin() + (long)runs[r + width],
+                            samples.begin() + (long)runs[last]);
+      }
    return samples;
 }
 
@@ -106,22 +134,13 @@ PlanEvaluation::PlanEvaluation(ProfilePlotter *plotter, const std::vector<OrganR
 
 void PlanEvaluation::Evaluate()
 {
-   const TH1F *bio = fPlotter->GetEvalHisto();
-   const TH1F *phys = fPlotter->GetPhysicalTotal();
-   const Int_t n = bio->GetNbinsX();
-   std::vector<double> depths((size_t)n), bioDose((size_t)n), physDose((size_t)n);
-   for (Int_t b = 1; b <= n; ++b) {
-      depths[(size_t)b - 1] = bio->GetBinCenter(b);
-      bioDose[(size_t)b - 1] = bio->GetBinContent(b);
-      physDose[(size_t)b - 1] = phys->GetBinContent(b);
-   }
+   std::vector<double> depths, doses;
+   TableColumn(fPlotter->GetEvalHisto(), depths, doses);
    fBio.clear();
-   fPhys.clear();
    fStatistics.clear();
    fDoseRange = 0;
    for (const OrganRange &organ : fOrgans) {
-      fBio.push_back(SampleOrganDose(depths, bioDose, organ.fMin, organ.fMax));
-      fPhys.push_back(SampleOrganDose(depths, physDose, organ.fMin, organ.fMax));
+      fBio.push_back(SampleOrganDose(depths, doses, organ.fMin, organ.fMax));
       fStatistics.push_back(ComputeDoseStatistics(fBio.back(), fTargetDose));
       fDoseRange = std::max(fDoseRange, 1.2 * fStatistics.back().fMax);
    }
@@ -146,24 +165,45 @@ void PlanEvaluation::PrintStatistics(std::ostream &out) const
 
 void PlanEvaluation::WriteTable(const char *fileName)
 {
+   std::vector<double> depths, doses;
+   TableColumn(fPlotter->GetPhysicalTotal(), depths, doses);
+   std::vector<std::vector<double>> physical;
+   for (const OrganRange &organ : fOrgans)
+      physical.push_back(SampleOrganDose(depths, doses, organ.fMin, organ.fMax));
+
+   // The rows are formatted as the stream's default would ("%g"), into one
+   // text written at once: 1,400 numbers through the stream cost a
+   // millisecond.
+   std::string text = "# dose_Gy";
+   for (const OrganRange &organ : fOrgans)
+      text += TString(" ") + ColumnName(organ);
+   for (const OrganRange &organ : fOrgans)
+      text += TString(" phys:") + ColumnName(organ);
+   text += "\n";
+   char number[32];
+   auto append = [&](double value, const char *separator) {
+      text += separator;
+      // Most volumes are 0 or 100: whole numbers below 10^6 are what %g
+      // writes of them, without its cost.
+      if (value == std::floor(value) && std::abs(value) < 1e6 && !(value == 0 && std::signbit(value)))
+         text += std::to_string((long)value);
+      else
+         text.append(number, (size_t)std::snprintf(number, sizeof number, "%g", value));
+   };
+   for (int i = 0; i < kDoseSteps; ++i) {
+      const double dose = GetDoseStep(i);
+      append(dose, "");
+      for (const std::vector<double> &samples : fBio)
+         append(VolumeAtDose(samples, dose), " ");
+      for (const std::vector<double> &samples : physical)
+         append(VolumeAtDose(samples, dose), " ");
+      text += "\n";
+   }
+
    std::ofstream out;
    if (!fPlotter->OpenForWriting(out, fileName))
       return;
-   out << "# dose_Gy";
-   for (const OrganRange &organ : fOrgans)
-      out << " " << ColumnName(organ);
-   for (const OrganRange &organ : fOrgans)
-      out << " phys:" << ColumnName(organ);
-   out << "\n";
-   for (int i = 0; i < kDoseSteps; ++i) {
-      const double dose = GetDoseStep(i);
-      out << dose;
-      for (const std::vector<double> &samples : fBio)
-         out << " " << VolumeAtDose(samples, dose);
-      for (const std::vector<double> &samples : fPhys)
-         out << " " << VolumeAtDose(samples, dose);
-      out << "\n";
-   }
+   out << text;
    fPlotter->CloseWritten(out, fileName);
 }
 

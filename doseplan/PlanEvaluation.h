@@ -50,13 +50,12 @@ public:
 
    PlanEvaluation(ProfilePlotter *plotter, const std::vector<OrganRange> &organs, double targetDose);
 
-   // Samples the plan's current totals: the fitted (biological) and the
-   // physical dose of every organ.
+   // Samples the plan's current fitted (biological) total over every organ.
    void Evaluate();
    // One "DVH <organ> <a>-<b> mm: ..." line per organ, in file order.
    void PrintStatistics(std::ostream &out) const;
-   // The table of cumulative DVHs; a failure is reported and flagged on the
-   // profile set, as for its own files.
+   // The table of cumulative DVHs, biological and physical; a failure is
+   // reported and flagged on the profile set, as for its own files.
    void WriteTable(const char *fileName);
    // One graph of the biological DVH per organ and their legend, in the
    // current pad.
@@ -80,7 +79,7 @@ private:
    ProfilePlotter *fPlotter;
    std::vector<OrganRange> fOrgans;
    double fTargetDose;
-   std::vector<std::vector<double>> fBio, fPhys; // sorted samples per organ
+   std::vector<std::vector<double>> fBio; // sorted samples per organ
    std::vector<DoseStatistics> fStatistics;
    double fDoseRange = 0;   // last dose step: 1.2 times the largest Dmax
    TCanvas *fCanvas = nullptr;
