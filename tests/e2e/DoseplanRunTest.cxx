@@ -896,3 +896,20 @@ TEST(DoseplanDvh, PictureBesideThePlan)
                          "Volume (%)", "Cumulative dose-volume histograms"})
       EXPECT_NE(text.find(t), std::string::npos) << t << " in\n" << text;
 }
+
+// A DVH table that cannot be written fails the run as the plan's own
+// table does, before any picture is saved.
+TEST(DoseplanDvh, UnwritableTableFailsTheRun)
+{
+   const std::string data = kSource + "/data";
+   if (!fs::exists(data + "/Proton"))
+      GTEST_SKIP() << "no shipped data";
+   Workdir work;
+   fs::create_directory(work.File("DVH-IRRAD_P.txt"));
+   const RunResult run =
+      work.Start("IRRAD_P '" + kSource + "/examples/tumour_two.txt' non --dvh --save plan.png", data.c_str());
+   EXPECT_EQ(run.status, 1);
+   EXPECT_EQ(SplitLines(run.out).back(), "Cannot open file \"DVH-IRRAD_P.txt\".");
+   EXPECT_FALSE(fs::exists(work.File("plan.png")));
+   EXPECT_FALSE(fs::exists(work.File("plan-dvh.png")));
+}
