@@ -298,6 +298,20 @@ TEST_F(PlanWindow, DvhWindowFollowsADraggedWeight)
    for (int i = 0; i < 100 && dvhLines().size() < 9; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
    EXPECT_EQ(dvhLines().size(), 9u) << "Save plan prints the statistics after its fit line";
+
+   // Closing the DVH window leaves the plan, whose drags still print the
+   // statistics.
+   EXPECT_TRUE(fX.SendDelete(dvh));
+   for (int i = 0; i < 50 && fX.Run("xdotool search --name '^DVH$'") != ""; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+   EXPECT_EQ(fX.Run("xdotool search --name '^DVH$'"), "");
+   const Marker next = FindHighestMarker(fX, fWork, plan);
+   ASSERT_GT(next.fX, 0) << "no marker found";
+   DragBelowZero(fX, next);
+   for (int i = 0; i < 100 && dvhLines().size() < 12; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+   EXPECT_EQ(dvhLines().size(), 12u) << Out();
+   Focus();
    Key("q");
    EXPECT_EQ(WaitForExit(), 0);
 }
