@@ -2,7 +2,6 @@
 // (two tumours and the organ at risk between them: 3,950 samples): the
 // statistics of all organs, as each run and each weight drag computes them,
 // and the DVH table written.
-#include "PlanEvaluation.h"
 #include "TwoTumourPlan.h"
 
 #include "ScratchDir.h"
@@ -14,8 +13,6 @@
 
 namespace {
 
-const std::vector<OrganRange> kTwoTumourOrgans = {{"TUMEUR", 10, 20}, {"MOELLE", 34, 42}, {"TUMEUR", 60.5, 72}};
-
 PlanEvaluation *FittedEvaluation()
 {
    static PlanEvaluation *evaluation = [] {
@@ -24,7 +21,7 @@ PlanEvaluation *FittedEvaluation()
       ProfilePlotter *plotter = MakeTwoTumourPlan().fPlotter;
       plotter->FindWeightsMatrix();
       std::cout.rdbuf(console);
-      return new PlanEvaluation(plotter, kTwoTumourOrgans, 1.0);
+      return new PlanEvaluation(plotter, TwoTumourOrgans(), 1.0);
    }();
    return evaluation;
 }
