@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <numeric>
 #include <string>
 
@@ -123,7 +124,9 @@ DoseStatistics ComputeDoseStatistics(const std::vector<double> &sorted, double t
    for (int i = 0; i < 4; ++i)
       *dx[i] = sorted[std::min(n - 1, n * (size_t)(100 - kDosePercents[i]) / 100)];
    s.fV95 = VolumeAtDose(sorted, 0.95 * targetDose);
-   s.fHI = (s.fD2 - s.fD98) / s.fD50;
+   // No dose at the median (a tumour out of reach): no index, and a NaN
+   // that prints "nan", where 0/0 would give "-nan".
+   s.fHI = s.fD50 != 0 ? (s.fD2 - s.fD98) / s.fD50 : std::numeric_limits<double>::quiet_NaN();
    return s;
 }
 

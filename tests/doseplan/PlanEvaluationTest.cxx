@@ -71,6 +71,17 @@ TEST(DoseStatistics, ClosedFormCases)
    }
 }
 
+// A tumour that no beam reaches has no homogeneity index: it prints "nan".
+TEST(DoseStatistics, NoDoseAtTheMedianGivesNoIndex)
+{
+   const DoseStatistics s = ComputeDoseStatistics(SampleOrganDose({1, 99}, {0, 0}, 40, 50), 1);
+   EXPECT_EQ(s.fD50, 0);
+   EXPECT_EQ(s.fV95, 0);
+   std::ostringstream out;
+   out << s.fHI;
+   EXPECT_EQ(out.str(), "nan");
+}
+
 TEST(DoseStatistics, VolumeCountsSamplesAtTheDoseOrAbove)
 {
    const std::vector<double> samples = {1, 2, 2, 3};
