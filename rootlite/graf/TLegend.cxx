@@ -12,14 +12,6 @@
 #include <cmath>
 #include <vector>
 
-TLegend::TLegend()
-   : TPave(0.3, 0.15, 0.3, 0.15, 4, "brNDC"), TAttText(12, 0, 1, gStyle->GetLegendFont(), 0), fPrimitives(new TList)
-{
-   SetBorderSize(gStyle->GetLegendBorderSize());
-   SetFillColor(gStyle->GetLegendFillColor());
-   SetFillStyle(gStyle->GetLegendFillStyle());
-}
-
 TLegend::TLegend(Double_t x1, Double_t y1, Double_t x2, Double_t y2, const char *header, Option_t *option)
    : TPave(x1, y1, x2, y2, 4, option), TAttText(12, 0, 1, gStyle->GetLegendFont(), 0), fPrimitives(new TList)
 {

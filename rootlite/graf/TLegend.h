@@ -15,7 +15,6 @@ class TLegend : public TPave, public TAttText {
    friend class TBufferJSON; // writes the members in ROOT's JSON form
 
 public:
-   TLegend();
    TLegend(Double_t x1, Double_t y1, Double_t x2, Double_t y2, const char *header = "", Option_t *option = "brNDC");
    TLegend(const TLegend &legend);
    TLegend &operator=(const TLegend &legend);
