@@ -439,3 +439,20 @@ TEST_F(GrafPaint, LegendRowsSymbolsAndLabels)
    legend->SetNColumns(2);
    EXPECT_EQ(legend->GetNRows(), 3);
 }
+
+// An object deleted while a legend of its pad stands for it is taken out
+// of the legend (its entry keeps the label), as of the pad.
+TEST_F(GrafPaint, DeletedObjectsLeaveTheLegendsOfTheirPad)
+{
+   auto *line = new TLine(0, 0, 1, 1);
+   line->Draw();
+   auto *legend = Owned(new TLegend(0.1, 0.2, 0.5, 0.6));
+   auto *entry = legend->AddEntry(line, "line", "l");
+   legend->Draw();
+   delete line;
+   EXPECT_EQ(entry->GetObject(), nullptr);
+   EXPECT_STREQ(entry->GetLabel(), "line");
+   EXPECT_EQ(fCanvas->GetListOfPrimitives()->GetSize(), 1);
+   Paint();
+   EXPECT_EQ(Of("text").size(), 1u);
+}
