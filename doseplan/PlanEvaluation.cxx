@@ -174,9 +174,8 @@ void PlanEvaluation::WriteTable(const char *fileName)
    for (const OrganRange &organ : fOrgans)
       physical.push_back(SampleOrganDose(depths, doses, organ.fMin, organ.fMax));
 
-   // The rows are formatted as the stream's default would ("%g"), into one
-   // text written at once: 1,400 numbers through the stream cost a
-   // millisecond.
+   // The numbers are written as the stream's default writes them ("%g"),
+   // into one text written at once.
    std::string text = "# dose_Gy";
    for (const OrganRange &organ : fOrgans)
       text += TString(" ") + ColumnName(organ);
@@ -186,8 +185,8 @@ void PlanEvaluation::WriteTable(const char *fileName)
    char number[32];
    auto append = [&](double value, const char *separator) {
       text += separator;
-      // Most volumes are 0 or 100: whole numbers below 10^6 are what %g
-      // writes of them, without its cost.
+      // Most volumes are 0 or 100: a whole number below 10^6 is its digits
+      // in %g, which then costs most of the table's time.
       if (value == std::floor(value) && std::abs(value) < 1e6 && !(value == 0 && std::signbit(value)))
          text += std::to_string((long)value);
       else
