@@ -18,6 +18,7 @@
 #include "TCanvas.h"
 #include "TList.h"
 #include "TROOT.h"
+#include "TRootCanvas.h"
 #include "TString.h"
 #include "TTree.h"
 #include "WormResults.h"
@@ -81,12 +82,20 @@ TCanvas* Report_Canvas(const TString& title)
    return new TCanvas("casechart", Form("%s's CRF", title.Data()), 600, 100, 1200, 900);
 }
 
+/// Closing the canvas's window terminates the application, ROOT's way: the
+/// window's own signal, as TCanvas::Closed() is not emitted on a window close.
+void Quit_On_Window_Close(TApplication& app, TCanvas* canvas)
+{
+   if (auto* window = dynamic_cast<TRootCanvas*>(canvas->GetCanvasImp()))
+      window->Connect("CloseWindow()", "TApplication", &app, "Terminate()");
+}
+
 /// Shows the canvas until its window is closed; in batch nothing is shown.
 int Show(TApplication& app, TCanvas* canvas)
 {
    if (gROOT->IsBatch())
       return 0;
-   canvas->Connect("Closed()", "TApplication", &app, "Terminate()");
+   Quit_On_Window_Close(app, canvas);
    app.Run(kFALSE);
    return 0;
 }
@@ -158,7 +167,7 @@ int Worms_Command(int argc, char** argv)
    TCanvas* canvas = Report_Canvas("Worm_DB");
    // closing the window while a worm waits for Enter quits
    if (!gROOT->IsBatch())
-      canvas->Connect("Closed()", "TApplication", &app, "Terminate()");
+      Quit_On_Window_Close(app, canvas);
    PlotAllWormsResults(first, last, options.fSave);
    return 0;
 }

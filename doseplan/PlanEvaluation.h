@@ -72,7 +72,8 @@ public:
    // weights (RedrawProfile), then the statistics are printed and the
    // curves repainted.
    virtual void WeightsEdited();
-   // Slot of the DVH canvas's "Closed()": the curves are no longer shown.
+   // Slot of the DVH window's "CloseWindow()": the curves are no longer
+   // shown.
    virtual void CanvasClosed();
 
 private:

@@ -221,12 +221,15 @@ void ProfilePlotter::DrawWithWeights(bool)
 void ProfilePlotter::RedrawProfile()
 {
    TVirtualPad *sender = static_cast<TVirtualPad *>(gTQSender);
-   if (!sender)
+   if (!sender || fRedrawing)
       return;
    TVirtualPad *mother = sender->GetMother();
    TGraph *weights = dynamic_cast<TGraph *>(sender->GetListOfPrimitives()->FindObject("profilesWeights"));
    if (!weights)
       return;
+   // Every change below modifies the sender, which emits Modified() again
+   // at once.
+   fRedrawing = kTRUE;
 
    for (Int_t k = 0; k < weights->GetN(); ++k) {
       const int index = fFirstShownProfile + k;
@@ -252,4 +255,5 @@ void ProfilePlotter::RedrawProfile()
       Draw("all");
       mother->cd(0);
    }
+   fRedrawing = kFALSE;
 }

@@ -5,6 +5,7 @@
 #ifndef PlanWindow_h
 #define PlanWindow_h
 
+#include "Rtypes.h"
 #include "TObject.h"
 #include "TString.h"
 
@@ -28,6 +29,8 @@ private:
    TString fIrradiation;
    TCanvas *fCanvas;
    PlanEvaluation *fEvaluation;
+
+   ClassDefOverride(PlanWindow, 0)
 };
 
 #endif

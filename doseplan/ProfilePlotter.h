@@ -4,6 +4,7 @@
 #ifndef DOSEPLAN_ProfilePlotter
 #define DOSEPLAN_ProfilePlotter
 
+#include "Rtypes.h"
 #include "TNamed.h"
 #include "TString.h"
 
@@ -65,6 +66,10 @@ public:
    virtual double GetWeight(int index);
    virtual void SetAllWeightsTo(double weight);
    virtual void DrawWithWeights(bool);
+   // Slot of the weights pad's Modified(): takes the edited weights from
+   // the pad that sent it (gTQSender) and redraws both pads. As in ROOT the
+   // pad emits before it sets its flag, so everything the slot changes can
+   // emit again: it ignores signals while it runs.
    virtual void RedrawProfile();
    virtual void WriteInFile(const char *fileName);
    virtual void ReadFromFile(const char *fileName);
@@ -110,6 +115,13 @@ protected:
    // The profiles whose Bragg peak lies in the target's aligned range
    // widened by the margin (mm) on each side.
    std::set<int> SelectProfilesWithin(TF1 *f, double margin);
+
+private:
+   // Set while RedrawProfile runs: the pad it redraws emits Modified()
+   // again before its flag is set.
+   Bool_t fRedrawing = kFALSE; //!
+
+   ClassDefOverride(ProfilePlotter, 0)
 };
 
 class XRaysPP : public ProfilePlotter {

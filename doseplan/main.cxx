@@ -285,6 +285,9 @@ PlanWindow::PlanWindow(ProfilePlotter *plotter, const char *irradiation, TCanvas
       TGPopupMenu *menu = window->GetMenuBar()->AddPopup("&Plan");
       menu->AddEntry("&Save plan\tCtrl+P", 1);
       menu->Connect("Activated(Int_t)", "PlanWindow", this, "SavePlan()");
+      // A frame added to a mapped window shows once mapped and laid out.
+      window->MapSubwindows();
+      window->Layout();
    }
    canvas->Connect("ProcessedEvent(Int_t,Int_t,Int_t,TObject*)", "PlanWindow", this, "KeyPressed()");
 }
@@ -303,7 +306,9 @@ void PlanWindow::SavePlan()
 
 void PlanWindow::KeyPressed()
 {
-   // Ctrl+P arrives as the control character of P.
+   // Ctrl+P arrives as the control character of P, as ROOT's canvas passes
+   // keys on: only while the pointer is over the canvas (something is
+   // selected).
    if (fCanvas->GetEvent() == kKeyPress && fCanvas->GetEventX() == ('P' & 0x1f))
       SavePlan();
 }
@@ -459,15 +464,20 @@ int main(int argc, char **argv)
       std::cerr << "No display available: the plan is not shown." << std::endl;
       return 0;
    }
-   canvas->Connect("Closed()", "TApplication", gApplication, "Terminate()");
+   // Closing the window ends the program, ROOT's way: the window's own
+   // signal, as TCanvas::Closed() is not emitted on a window close.
+   if (auto *window = dynamic_cast<TRootCanvas *>(canvas->GetCanvasImp()))
+      window->Connect("CloseWindow()", "TApplication", gApplication, "Terminate()");
    if (TVirtualPad *weightsPad = canvas->GetPad(1)) {
       if (evaluation)
          weightsPad->Connect("Modified()", "PlanEvaluation", evaluation, "WeightsEdited()");
       else
          weightsPad->Connect("Modified()", "ProfilePlotter", plotter, "RedrawProfile()");
    }
+   // Closing the DVH window leaves the plan; the curves are no longer drawn.
    if (dvhCanvas)
-      dvhCanvas->Connect("Closed()", "PlanEvaluation", evaluation, "CanvasClosed()");
+      if (auto *window = dynamic_cast<TRootCanvas *>(dvhCanvas->GetCanvasImp()))
+         window->Connect("CloseWindow()", "PlanEvaluation", evaluation, "CanvasClosed()");
    new PlanWindow(plotter, irradiation, canvas, evaluation);
    app.Run(kFALSE);
    return 0;

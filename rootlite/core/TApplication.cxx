@@ -68,7 +68,9 @@ void TApplication::InitializeGraphics()
       gROOT->SetBatch(kTRUE);
       return;
    }
-   void *module = ::dlopen(ROOTLITE_GUI_MODULE, RTLD_NOW | RTLD_GLOBAL);
+   TString lib = ROOTLITE_GUI_MODULE;
+   gSystem->FindDynamicLibrary(lib, kTRUE);
+   void *module = ::dlopen(lib.Data(), RTLD_NOW | RTLD_GLOBAL);
    if (!module) {
       ::Error("TApplication::InitializeGraphics", "cannot load the canvas GUI: %s", ::dlerror());
       gROOT->SetBatch(kTRUE);

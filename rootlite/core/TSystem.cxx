@@ -1,5 +1,6 @@
 #include "TSystem.h"
 
+#include "TError.h"
 #include "TList.h"
 #include "TSysEvtHandler.h"
 
@@ -124,6 +125,35 @@ TString TSystem::GetDirName(const char *pathname)
    if (slash == kNPOS) return ".";
    if (slash == 0) return "/";
    return p(0, slash);
+}
+
+const char *TSystem::GetDynamicPath()
+{
+   if (fDynamicPath.IsNull()) {
+      std::vector<char> exe(4096);
+      const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size() - 1);
+      if (n > 0) fDynamicPath = GetDirName(TString(exe.data(), n)) + "/" + ROOTLITE_MODULE_DIR;
+      const char *ld = Getenv("LD_LIBRARY_PATH");
+      if (ld && *ld) fDynamicPath += TString(fDynamicPath.IsNull() ? "" : ":") + ld;
+   }
+   return fDynamicPath.Data();
+}
+
+const char *TSystem::FindDynamicLibrary(TString &lib, Bool_t quiet)
+{
+   const TString path = GetDynamicPath();
+   Ssiz_t from = 0;
+   TString dir;
+   while (path.Tokenize(dir, from, ":")) {
+      if (dir.IsNull()) continue;
+      const TString candidate = dir + "/" + lib;
+      if (!AccessPathName(candidate)) {
+         lib = candidate;
+         return lib.Data();
+      }
+   }
+   if (!quiet) ::Error("TSystem::FindDynamicLibrary", "%s does not exist in %s", lib.Data(), path.Data());
+   return nullptr;
 }
 
 char *TSystem::ConcatFileName(const char *dir, const char *name)

@@ -76,6 +76,17 @@ public:
    virtual char *ConcatFileName(const char *dir, const char *name);
    virtual Bool_t IsAbsoluteFileName(const char *dir);
 
+   // Where the framework's run-time modules (the painter, the window) are
+   // looked for: their directory relative to the running program, the same
+   // in the build tree and in an installation (from /proc/self/exe), then
+   // LD_LIBRARY_PATH, colon-separated.
+   virtual const char *GetDynamicPath();
+   // The full name of the library lib (a file name) found on the dynamic
+   // path, also left in lib; nullptr when it is on none (with an error
+   // unless quiet), and the caller leaves the search to the dynamic linker
+   // (the program's RUNPATH).
+   virtual const char *FindDynamicLibrary(TString &lib, Bool_t quiet = kFALSE);
+
    // File handlers: the event loop calls a handler when its descriptor is
    // ready.
    virtual void AddFileHandler(TFileHandler *h);
@@ -111,6 +122,7 @@ protected:
 
 private:
    TString fWdpath;
+   TString fDynamicPath;
    TString fBaseName;
 };
 

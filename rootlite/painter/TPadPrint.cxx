@@ -19,7 +19,9 @@ using PrintPad_t = void (*)(TPad *pad, const char *filename, const char *format)
 PrintPad_t PictureWriter()
 {
    static PrintPad_t writer = [] () -> PrintPad_t {
-      void *module = ::dlopen(ROOTLITE_PAINTER_MODULE, RTLD_LAZY | RTLD_GLOBAL);
+      TString lib = ROOTLITE_PAINTER_MODULE;
+      gSystem->FindDynamicLibrary(lib, kTRUE);
+      void *module = ::dlopen(lib.Data(), RTLD_LAZY | RTLD_GLOBAL);
       if (!module) {
          ::Error("TPad::Print", "cannot load the painter: %s", ::dlerror());
          return nullptr;
