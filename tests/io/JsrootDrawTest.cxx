@@ -331,16 +331,27 @@ TEST(JsrootDraw, CaseReportSavedByTheProgram)
       EXPECT_TRUE(HasText(r, t)) << t;
 }
 
+namespace {
+
+// doseplan IRRAD_P examples/tumour_two.txt non with the options, in batch,
+// in the directory; its exit status.
+int RunPlanner(const ScratchDir &dir, const std::string &options)
+{
+   const std::string command = std::string("cd '") + dir.Path() + "' && env -u DISPLAY WORM_TPS_DATA_DIR='" +
+                               SOURCE_DIR + "/data' '" + DOSEPLAN_BIN + "' IRRAD_P '" + SOURCE_DIR +
+                               "/examples/tumour_two.txt' non " + options + " >/dev/null 2>&1";
+   return std::system(command.c_str());
+}
+
+} // namespace
+
 // The planner's own canvas, saved by `doseplan --save plan.json`.
 TEST(JsrootDraw, PlanSavedByThePlanner)
 {
    if (!HaveNode()) GTEST_SKIP() << "node is not installed: JSROOT cannot be run";
    ScratchDir dir;
    const std::string json = dir.File("plan.json");
-   const std::string command = std::string("cd '") + dir.Path() + "' && env -u DISPLAY WORM_TPS_DATA_DIR='" +
-                               SOURCE_DIR + "/data' '" + DOSEPLAN_BIN + "' IRRAD_P '" + SOURCE_DIR +
-                               "/examples/tumour_two.txt' non --save '" + json + "' >/dev/null 2>&1";
-   ASSERT_EQ(std::system(command.c_str()), 0);
+   ASSERT_EQ(RunPlanner(dir, "--save '" + json + "'"), 0);
    const DrawResult r = DrawWithJsroot(dir, json);
    ASSERT_EQ(r.fStatus, 0);
    const std::vector<std::string> objects = Objects(r);
@@ -363,10 +374,7 @@ TEST(JsrootDraw, DvhSavedByThePlanner)
 {
    if (!HaveNode()) GTEST_SKIP() << "node is not installed: JSROOT cannot be run";
    ScratchDir dir;
-   const std::string command = std::string("cd '") + dir.Path() + "' && env -u DISPLAY WORM_TPS_DATA_DIR='" +
-                               SOURCE_DIR + "/data' '" + DOSEPLAN_BIN + "' IRRAD_P '" + SOURCE_DIR +
-                               "/examples/tumour_two.txt' non --dvh --save plan.json >/dev/null 2>&1";
-   ASSERT_EQ(std::system(command.c_str()), 0);
+   ASSERT_EQ(RunPlanner(dir, "--dvh --save plan.json"), 0);
    const DrawResult r = DrawWithJsroot(dir, dir.File("plan-dvh.json"));
    ASSERT_EQ(r.fStatus, 0);
    const std::vector<std::string> objects = Objects(r);
