@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <numeric>
@@ -174,8 +173,7 @@ void PlanEvaluation::WriteTable(const char *fileName)
    for (const OrganRange &organ : fOrgans)
       physical.push_back(SampleOrganDose(depths, doses, organ.fMin, organ.fMax));
 
-   // The numbers are written as the stream's default writes them ("%g"),
-   // into one text written at once.
+   // The numbers are written as the stream's default writes them ("%g").
    std::string text = "# dose_Gy";
    for (const OrganRange &organ : fOrgans)
       text += TString(" ") + ColumnName(organ);
@@ -202,11 +200,7 @@ void PlanEvaluation::WriteTable(const char *fileName)
       text += "\n";
    }
 
-   std::ofstream out;
-   if (!fPlotter->OpenForWriting(out, fileName))
-      return;
-   out << text;
-   fPlotter->CloseWritten(out, fileName);
+   fPlotter->WriteWholeFile(fileName, text);
 }
 
 /// The curves share the table's dose steps; the first graph carries the

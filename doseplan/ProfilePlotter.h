@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <map>
 #include <set>
+#include <string>
 
 class TF1;
 class TGraph;
@@ -100,10 +101,9 @@ public:
    // The physical total, beside the fitted one of GetEvalHisto.
    TH1F *GetPhysicalTotal() const { return fDepotPhys; }
 
-   // Open and close a written file, reporting and flagging a failure; the
-   // plan's other files are written through them too.
-   Bool_t OpenForWriting(std::ofstream &out, const char *fileName);
-   void CloseWritten(std::ofstream &out, const char *fileName);
+   // Writes the text as the file, whole or not at all, reporting and
+   // flagging a failure; the plan's other files are written through it too.
+   Bool_t WriteWholeFile(const char *fileName, const std::string &text);
 
    static bool LowerRange(std::map<TString, TH1F *> a, std::map<TString, TH1F *> b);
 

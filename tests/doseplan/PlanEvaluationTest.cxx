@@ -121,7 +121,7 @@ TEST_F(EvaluationTest, StatisticsLinesInFileOrder)
 {
    PlanEvaluation evaluation(&fSet, fOrgans, 1);
    evaluation.Evaluate();
-   CaptureStdout out;
+   CaptureOutput out;
    evaluation.PrintStatistics(std::cout);
    const std::vector<std::string> expected = {
       "DVH TUMEUR 10-20 mm: Dmin=1 Dmean=1 Dmax=1 D98=1 D95=1 D50=1 D2=1 Gy V95=100 % HI=0",
@@ -154,7 +154,7 @@ TEST_F(EvaluationTest, TableOfCumulativeCurves)
    EXPECT_EQ(ReadText(file).back(), '\n');
 
    // A file that cannot be made is reported and flagged, as the plan's others.
-   CaptureStdout out;
+   CaptureOutput out(std::cerr);
    evaluation.WriteTable(fDir.Path().c_str());
    EXPECT_TRUE(fSet.TestBit(ProfilePlotter::kFileWriteFailed));
    EXPECT_EQ(out.Text(), "Cannot open file \"" + fDir.Path() + "\".\n");
@@ -228,7 +228,7 @@ TEST(PlanEvaluationEdit, CurvesFollowAnEditedWeight)
    weights->SetPoint(2, 10, 0.5 / ProfilePlotter::kGrayPerMeV);
    weightsPad->cd();
    gTQSender = weightsPad;
-   CaptureStdout out;
+   CaptureOutput out;
    evaluation.WeightsEdited();
    gTQSender = nullptr;
 
