@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
    const std::string file = WriteFuzzInput("tumours.txt", data, size);
    const TAxis *grid = plotter->GetEvalHisto()->GetXaxis();
    std::vector<Tumour> tumours;
-   if (!ReadTumours(file.c_str(), grid->GetXmin(), grid->GetXmax(), tumours)) return 0;
+   std::vector<OrganRange> organs;
+   if (!ReadTumours(file.c_str(), grid->GetXmin(), grid->GetXmax(), tumours, organs)) return 0;
    for (Tumour &t : tumours) {
       span->SetRange(t.fMin, t.fMax);
       const std::set<double> depths = plotter->SelectUsedDepthsForDoseFunction(span);
