@@ -4,12 +4,14 @@
 #include "CaseReport.h"
 
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
 #include "TBox.h"
 #include "TCanvas.h"
 #include "TColor.h"
+#include "TError.h"
 #include "TGraph.h"
 #include "TGraph2D.h"
 #include "TH1D.h"
@@ -423,4 +425,39 @@ TPaveText* Plot_Protocole(DatedResults_t results)
    box->AddText(Form("Nb Fractions : %d", std::get<2>(*protocol)));
    box->AddText(Form("Delai inter fractions : %s", std::get<3>(*protocol).Data()));
    return box;
+}
+
+namespace {
+
+/// Set when the picture writer announces its file: only a file that was
+/// written is announced, a failure prints its error line instead.
+bool gReportAnnounced = false;
+ErrorHandlerFunc_t gOuterHandler = nullptr;
+
+void Note_Announcement(Int_t level, Bool_t abort, const char* location, const char* msg)
+{
+   if (level == kInfo && msg && std::strstr(msg, " has been created"))
+      gReportAnnounced = true;
+   gOuterHandler(level, abort, location, msg);
+}
+
+} // namespace
+
+/// Saves the canvas in the format of the file's extension (PDF, PNG, SVG,
+/// EPS, PS, JSON) and tells whether the file was written. Any other
+/// extension is refused here: ROOT would write PostScript under it.
+bool Save_Report(TCanvas* canvas, const TString& fileName)
+{
+   bool known = false;
+   for (const char* extension : {".pdf", ".png", ".svg", ".eps", ".ps", ".json"})
+      known = known || fileName.EndsWith(extension);
+   if (!known) {
+      canvas->Error("SaveAs", "cannot save %s: unknown file format", fileName.Data());
+      return false;
+   }
+   gReportAnnounced = false;
+   gOuterHandler = SetErrorHandler(Note_Announcement);
+   canvas->SaveAs(fileName);
+   SetErrorHandler(gOuterHandler);
+   return gReportAnnounced;
 }

@@ -174,6 +174,45 @@ void ReadHeader(TString directory, TString fileName, TString& type, TString& cat
    }
 }
 
+namespace {
+
+/// The directory as listed: the working directory for an empty name,
+/// relative names from the working directory.
+TString Listed_Directory(const TString& directory)
+{
+   if (directory.IsNull())
+      return ".";
+   if (!directory.BeginsWith("/"))
+      return "./" + directory;
+   return directory;
+}
+
+/// The directory as messages name it.
+TString Shown_Directory(const TString& directory)
+{
+   return directory.IsNull() ? TString(".") : directory;
+}
+
+void Report_Unlisted(const TString& directory)
+{
+   std::cerr << "Cannot list result directory \"" << Shown_Directory(directory) << "\"." << std::endl;
+}
+
+} // namespace
+
+/// Whether the worm's result directory can be listed; says so on standard
+/// error when it cannot.
+bool Can_List_Results(TString directory)
+{
+   void* dir = gSystem->OpenDirectory(Listed_Directory(directory));
+   if (!dir) {
+      Report_Unlisted(directory);
+      return false;
+   }
+   gSystem->FreeDirectory(dir);
+   return true;
+}
+
 /// Reads every "result-evt?????.txt" file of a directory, in byte order of
 /// the names, and files each record under its type and date; a later file
 /// with the same type and date replaces the earlier record.
@@ -181,15 +220,9 @@ WormResults_t Read_Results(TString directory)
 {
    WormResults_t results;
 
-   TString listed = directory;
-   if (directory.IsNull())
-      listed = ".";
-   else if (!directory.BeginsWith("/"))
-      listed = "./" + directory;
-
-   void* dir = gSystem->OpenDirectory(listed);
+   void* dir = gSystem->OpenDirectory(Listed_Directory(directory));
    if (!dir) {
-      std::cerr << "Cannot list result directory \"" << listed << "\"." << std::endl;
+      Report_Unlisted(directory);
       return results;
    }
    const TRegexp pattern("result-evt?????.txt", kTRUE);
@@ -200,6 +233,8 @@ WormResults_t Read_Results(TString directory)
          names.insert(name);
    }
    gSystem->FreeDirectory(dir);
+   if (names.empty())
+      std::cerr << "No result file in \"" << Shown_Directory(directory) << "\"." << std::endl;
 
    for (const TString& name : names) {
       const TString path = Result_Path(directory, name);

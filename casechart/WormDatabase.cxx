@@ -42,17 +42,28 @@ private:
    bool fEnd = false;
 };
 
+/// Asks for Enter when a person is there to press it.
+void Prompt_For_Step()
+{
+   if (::isatty(0))
+      std::cerr << "Press Enter for the next worm (Ctrl+D ends)." << std::endl;
+}
+
 /// Waits for Enter: with std::cin.get() in batch, else through the event
 /// loop. At the end of standard input it returns at once.
 void Wait_For_Step()
 {
    if (gROOT->IsBatch()) {
+      if (std::cin.eof())
+         return;
+      Prompt_For_Step();
       std::cin.get();
       return;
    }
    static Step_Handler handler;
    if (handler.AtEnd())
       return;
+   Prompt_For_Step();
    handler.Rearm();
    handler.Add();
    while (!handler.Stepped())
@@ -72,11 +83,15 @@ void Build_Tree(TTree** tree, TString fileName, const char* name, const char* ti
 
 } // namespace
 
-void PlotWormResults(int id, bool save)
+bool PlotWormResults(int id, bool save)
 {
    WormResults_t results = wormResults[id];
+   bool listed = true;
    if (results.empty()) {
-      results = Read_Results(Form("Worm_DB/Worm_%04d", id));
+      const TString directory = Form("Worm_DB/Worm_%04d", id);
+      listed = Can_List_Results(directory);
+      if (listed)
+         results = Read_Results(directory);
       wormResults[id] = results;
    }
    Plot_All_Results(results);
@@ -91,17 +106,26 @@ void PlotWormResults(int id, bool save)
    gPad->Update();
 
    gPad->GetCanvas()->cd(0);
+   // a worm without its directory gets no report file
+   if (!listed)
+      return false;
    if (save)
-      gPad->GetCanvas()->SaveAs(Form("CRF_Worm_%04d.pdf", id), "");
+      return Save_Report(gPad->GetCanvas(), Form("CRF_Worm_%04d.pdf", id));
+   return true;
 }
 
-void PlotAllWormsResults(int first, int last, bool save)
+bool PlotAllWormsResults(int first, int last, bool save)
 {
    SetCTPalette(kBlackWhitePalette);
+   bool complete = true;
    for (int id = first; id <= last; ++id) {
-      PlotWormResults(id, save);
+      if (save)
+         std::cerr << "Worm " << id - first + 1 << " of " << last - first + 1 << ": "
+                   << Form("CRF_Worm_%04d.pdf", id) << std::endl;
+      complete = PlotWormResults(id, save) && complete;
       Wait_For_Step();
    }
+   return complete;
 }
 
 void BuildNbCellsTree(TTree** tree, TString fileName)

@@ -46,6 +46,7 @@ extern std::map<int, WormResults_t> wormResults;
 
 void ReadHeader(TString directory, TString fileName, TString& type, TString& category,
                 double& date, bool& passed, void*& record);
+bool Can_List_Results(TString directory);
 WormResults_t Read_Results(TString directory);
 void Show_Result_Headers(WormResults_t results);
 

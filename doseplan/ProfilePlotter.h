@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <map>
 #include <set>
+#include <string>
 
 class TF1;
 class TGraph;
@@ -108,9 +109,9 @@ protected:
    // The profiles whose Bragg peak lies in the target's aligned range
    // widened by the margin (mm) on each side.
    std::set<int> SelectProfilesWithin(TF1 *f, double margin);
-   // Open and close a written file, reporting and flagging a failure.
-   Bool_t OpenForWriting(std::ofstream &out, const char *fileName);
-   void CloseWritten(std::ofstream &out, const char *fileName);
+   // Writes the text as the file, whole or not at all, reporting and
+   // flagging a failure.
+   Bool_t WriteWholeFile(const char *fileName, const std::string &text);
 
 private:
    // Set while RedrawProfile runs: the pad it redraws emits Modified()

@@ -78,8 +78,10 @@ void TPad::Print(const char *filename, Option_t *option)
    TString name = filename && *filename ? TString(filename) : TString(GetName()) + "." + opt;
    // ROOT saves a pad as JSON as an object file, and says so from SaveAs.
    if (opt == "json") {
-      if (TBufferJSON::ExportToFile(name.Data(), this) > 0 && !gSystem->AccessPathName(name.Data()))
+      if (TBufferJSON::ExportToFile(name.Data(), this) > 0)
          Info("SaveAs", "ROOT file %s has been created", name.Data());
+      else
+         ::SysError("TBufferJSON::ExportToFile", "error writing file %s", name.Data());
       return;
    }
 

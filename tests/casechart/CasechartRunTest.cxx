@@ -88,7 +88,7 @@ TEST(CasechartReport, AnUnknownPaletteIsRefusedBeforeAnyWindow)
 TEST(CasechartReport, OtherCommandLinesGiveTheUsage)
 {
    for (const char* args : {"", "--worm", "--worm 7x", "--worm 7 extra", "--worms 1", "--worms 1 2 --save f.pdf",
-                            "--cells-tree", "--damage-tree t.txt --save", "DIR Col --save", "DIR Col -x",
+                            "--cells-tree", "--damage-tree t.txt --save", "DIR Col --save", "DIR Col -z",
                             "DIR BW --save a.pdf --save b.pdf", "--bogus"}) {
       CommandRun run = Casechart(std::string(args) + " </dev/null");
       EXPECT_EQ(run.fStatus, 2) << args;
@@ -164,11 +164,19 @@ TEST(CasechartWorms, AtTheEndOfInputTheWormsFollowWithoutWaiting)
    WriteWorm(dir, "0001");
    WriteWorm(dir, "0003");
    CommandRun run = Casechart("--worms 1 3 --save -b </dev/null", dir.Path());
-   EXPECT_EQ(run.fStatus, 0);
-   for (const char* pdf : {"CRF_Worm_0001.pdf", "CRF_Worm_0002.pdf", "CRF_Worm_0003.pdf"})
-      EXPECT_TRUE(Exists(dir.File(pdf))) << pdf;
-   // a missing worm directory is drawn empty: no protocol line for it
+   // a missing worm directory is said, gets no PDF, and fails the run
+   // once the others are done
+   EXPECT_EQ(run.fStatus, 1);
+   EXPECT_TRUE(Exists(dir.File("CRF_Worm_0001.pdf")));
+   EXPECT_FALSE(Exists(dir.File("CRF_Worm_0002.pdf")));
+   EXPECT_TRUE(Exists(dir.File("CRF_Worm_0003.pdf")));
    EXPECT_EQ(run.fOut, "Lecture protocole...\nProton 2 3 24 h\nLecture protocole...\nProton 2 3 24 h\n");
+   EXPECT_EQ(run.fErr, "Worm 1 of 3: CRF_Worm_0001.pdf\n"
+                       "Info in <TCanvas::Print>: pdf file CRF_Worm_0001.pdf has been created\n"
+                       "Worm 2 of 3: CRF_Worm_0002.pdf\n"
+                       "Cannot list result directory \"Worm_DB/Worm_0002\".\n"
+                       "Worm 3 of 3: CRF_Worm_0003.pdf\n"
+                       "Info in <TCanvas::Print>: pdf file CRF_Worm_0003.pdf has been created\n");
 }
 
 TEST(CasechartTrees, TheCellsTableIsScannedAndDrawn)

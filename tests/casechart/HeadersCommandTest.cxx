@@ -64,7 +64,7 @@ TEST(CasechartHeaders, MissingDirectoryIsNamedAndListsNothing)
 {
    ScratchDir scratch;
    CommandRun run = Casechart("--headers '" + scratch.Path() + "/absent'");
-   EXPECT_EQ(run.fStatus, 0);
+   EXPECT_EQ(run.fStatus, 1);
    EXPECT_EQ(run.fOut, "");
    EXPECT_EQ(run.fErr, "Cannot list result directory \"" + scratch.Path() + "/absent\".\n");
 }
