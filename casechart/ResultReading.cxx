@@ -102,10 +102,16 @@ void Read_Irradiation_File(const TString& path, std::map<double, double>& dose,
    for (row[k] = 0; table >> row[k]; row[k] = 0) {
       if (++k < 3)
          continue;
-      dose[row[0]] = row[1];
-      ebr[row[0]] = row[2];
       ++rows;
       k = 0;
+      // the depth binning of the plots holds depths of float range
+      if (std::abs(row[0]) > FLT_MAX) {
+         std::cerr << "Irradiation file \"" << path << "\": row " << rows << " holds depth " << row[0]
+                   << ", beyond float range: skipped." << std::endl;
+         continue;
+      }
+      dose[row[0]] = row[1];
+      ebr[row[0]] = row[2];
    }
    if (std::abs(row[k]) == DBL_MAX)
       std::cerr << "Irradiation file \"" << path << "\": row " << rows + 1
@@ -257,6 +263,33 @@ WormResults_t Read_Results(TString directory)
          results[type][date] = record;
    }
    return results;
+}
+
+void Delete_Records(WormResults_t results)
+{
+   for (const auto& [category, dated] : results) {
+      for (const auto& [date, record] : dated) {
+         if (category == "EXAMEN_SANTE")
+            delete static_cast<SanteData*>(record);
+         else if (category == "CT_IMAGE")
+            delete static_cast<CTImageData*>(record);
+         else if (category == "CONTOURAGE")
+            delete static_cast<RTImageData*>(record);
+         else if (category == "PLANIFICATION_TRAITEMENT")
+            delete static_cast<RTDoseData*>(record);
+         else if (category == "CHOIX_PROTOCOLE")
+            delete static_cast<ProtocoleData*>(record);
+      }
+   }
+}
+
+void Release_Worm_Results(int id)
+{
+   const auto worm = wormResults.find(id);
+   if (worm == wormResults.end())
+      return;
+   Delete_Records(worm->second);
+   wormResults.erase(worm);
 }
 
 /// Lists every category with the dates and handles of its records.

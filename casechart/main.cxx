@@ -2,7 +2,7 @@
 //
 //   casechart DIR [Col|BW|Enhanced [-b] [--save FILE]]
 //   casechart --worm ID [-b] [--save]
-//   casechart --worms FIRST LAST [-b] [--save]
+//   casechart --worms FIRST LAST [-b] [--save [--jobs N]]
 //   casechart --cells-tree FILE [-b] [--save OUT]
 //   casechart --damage-tree FILE [-b] [--save OUT]
 //   casechart --headers DIR
@@ -18,6 +18,7 @@
 #include "TApplication.h"
 #include "TCanvas.h"
 #include "TList.h"
+#include "TPluginManager.h"
 #include "TROOT.h"
 #include "TRootCanvas.h"
 #include "TString.h"
@@ -29,7 +30,7 @@ namespace {
 const char* const kUsage =
    "Usage: casechart DIR [Col|BW|Enhanced [-b] [--save FILE]]\n"
    "       casechart --worm ID [-b] [--save]\n"
-   "       casechart --worms FIRST LAST [-b] [--save]\n"
+   "       casechart --worms FIRST LAST [-b] [--save [--jobs N]]\n"
    "       casechart --cells-tree FILE [-b] [--save OUT]\n"
    "       casechart --damage-tree FILE [-b] [--save OUT]\n"
    "       casechart --headers RESULT_DIR";
@@ -42,7 +43,8 @@ const char* const kHelp =
    "                          Enhanced; --save FILE also writes it as .pdf, .png, .svg, .eps, .ps or .json\n"
    "  --worm ID               the report of Worm_DB/Worm_<ID>; --save writes CRF_Worm_<ID>.pdf\n"
    "  --worms FIRST LAST      the reports of a range of worms, one after the other (Enter steps on,\n"
-   "                          the end of standard input runs through); --save writes each one's PDF\n"
+   "                          the end of standard input runs through); --save writes each one's PDF;\n"
+   "                          with -b, --jobs N writes them with N processes (0: one per core)\n"
    "  --cells-tree FILE       the cell-count table FILE as the tree cellEvol: its Scan and its leaves\n"
    "  --damage-tree FILE      the damage table FILE as the tree degIrrad; --save OUT writes the picture\n"
    "  --headers RESULT_DIR    lists the results read from a worm's result directory\n"
@@ -139,6 +141,20 @@ bool Read_Id(const TString& text, int& id)
    return true;
 }
 
+/// Has the plugin that writes pictures of the format of `file` (by its
+/// extension; none for .json) loaded while the results are read.
+void Load_Writer(const TString& file)
+{
+   const Ssiz_t dot = file.Last('.');
+   const TString format = dot == kNPOS ? TString() : TString(file(dot + 1, file.Length()));
+   TPluginHandler* handler = format == "png" ? gROOT->GetPluginManager()->FindHandler("TImage")
+                             : format == "pdf" || format == "svg" || format.EndsWith("ps")
+                                ? gROOT->GetPluginManager()->FindHandler("TVirtualPS", format)
+                                : nullptr;
+   if (handler)
+      handler->LoadPlugin();
+}
+
 /// The canvas of the report: 1200 x 900 pixels at (600, 100).
 TCanvas* Report_Canvas(const TString& title)
 {
@@ -178,6 +194,8 @@ int Tree_Command(TApplication* app, const Command_Line& line, bool cells)
    if (line.fArgs.size() < 3 || !Read_Options(line.fArgs, 3, true, options))
       return Usage();
    const TString fileName = line.fArgs[2];
+   if (options.fSave)
+      Load_Writer(options.fSaveFile);
 
    TTree* tree = nullptr;
    if (cells)
@@ -218,6 +236,8 @@ int Worm_Command(TApplication* app, const Command_Line& line)
    Options options;
    if (line.fArgs.size() < 3 || !Read_Id(line.fArgs[2], id) || !Read_Options(line.fArgs, 3, false, options))
       return Usage();
+   if (options.fSave)
+      Load_Writer("CRF.pdf");
    TCanvas* canvas = Report_Canvas(Form("Worm_%04d", id));
    // the database's palette, as for a range of worms: without a selection
    // the boxes would take the first colours of the colour table
@@ -231,10 +251,29 @@ int Worms_Command(TApplication* app, const Command_Line& line)
 {
    int first, last;
    Options options;
-   if (line.fArgs.size() < 4 || !Read_Id(line.fArgs[2], first) || !Read_Id(line.fArgs[3], last) ||
-       !Read_Options(line.fArgs, 4, false, options))
+   // --jobs N after the range: an export by N processes (a second --jobs
+   // is left to the options, which refuse it)
+   int jobs = -1;
+   std::vector<TString> args = line.fArgs;
+   for (size_t i = 4; i < args.size(); ++i) {
+      if (args[i] != "--jobs")
+         continue;
+      if (i + 1 >= args.size() || !Read_Id(args[i + 1], jobs))
+         return Usage();
+      args.erase(args.begin() + i, args.begin() + i + 2);
+      break;
+   }
+   if (args.size() < 4 || !Read_Id(args[2], first) || !Read_Id(args[3], last) ||
+       !Read_Options(args, 4, false, options) || (jobs >= 0 && !options.fSave))
       return Usage();
+   // the workers draw in batch only: a window cannot be shared by processes
+   if (jobs >= 0 && !gROOT->IsBatch())
+      return Usage();
+   if (options.fSave)
+      Load_Writer("CRF.pdf");
    TCanvas* canvas = Report_Canvas("Worm_DB");
+   if (jobs >= 0)
+      return Export_Worms_Results(first, last, jobs) > 0 ? 1 : 0;
    Tell_When_Not_Shown(line);
    // closing the window while a worm waits for Enter quits
    if (!gROOT->IsBatch())
@@ -252,6 +291,8 @@ int Report_Command(TApplication* app, const Command_Line& line)
    if (directory.IsNull() || directory.BeginsWith("-") || !Read_Options(line.fArgs, 3, true, options))
       return Usage();
 
+   if (options.fSave)
+      Load_Writer(options.fSaveFile);
    std::cout << "Color palette : " << paletteName << std::endl;
    CT_Palette_t palette;
    if (paletteName == "Col") {

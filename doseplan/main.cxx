@@ -10,6 +10,7 @@
 #include "TCanvas.h"
 #include "TError.h"
 #include "TH1F.h"
+#include "TPluginManager.h"
 #include "TF1.h"
 #include "TGMenu.h"
 #include "TROOT.h"
@@ -102,6 +103,20 @@ bool TakeSaveOption(int &argc, char **argv, TString &saveFile)
    argv[kept] = nullptr;
    argc = kept;
    return true;
+}
+
+// Has the plugin that writes the picture file loaded while the profiles are
+// read and the plan is fitted (.json needs none).
+void LoadPictureWriter(const TString &fileName)
+{
+   TPluginManager *plugins = gROOT->GetPluginManager();
+   TPluginHandler *handler = nullptr;
+   if (fileName.EndsWith(".png"))
+      handler = plugins->FindHandler("TImage");
+   else if (fileName.EndsWith(".pdf") || fileName.EndsWith(".svg") || fileName.EndsWith(".ps"))
+      handler = plugins->FindHandler("TVirtualPS", TString(fileName(fileName.Last('.') + 1, fileName.Length())));
+   if (handler)
+      handler->LoadPlugin();
 }
 
 // Whether a save announced the file it created ("... file X has been
@@ -201,6 +216,12 @@ struct Tumour {
 // after saying why, when the file cannot be read to its end.
 bool ReadTumours(const TString &fileName, double gridMin, double gridMax, std::vector<Tumour> &tumours)
 {
+   // a FIFO without a writer would block the opening for ever
+   FileStat_t st;
+   if (gSystem->GetPathInfo(fileName, st) == 0 && R_ISFIFO(st.fMode)) {
+      std::cerr << "Tumour file \"" << fileName << "\" is a FIFO: not read." << std::endl;
+      return false;
+   }
    std::ifstream in(fileName.Data());
    if (!in) {
       std::cerr << "Cannot read tumour file \"" << fileName << "\"." << std::endl;
@@ -356,6 +377,8 @@ int main(int argc, char **argv)
    // Without display no window may ever open.
    if (!keepDisplay)
       gROOT->SetBatch(kTRUE);
+   if (!saveFile.IsNull())
+      LoadPictureWriter(saveFile);
 
    const char *env = gSystem->Getenv("WORM_TPS_DATA_DIR");
    TString dataDir = env ? env : "";

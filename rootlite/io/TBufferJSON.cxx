@@ -115,8 +115,9 @@ void TBufferJSON::EndArray()
 void TBufferJSON::WriteString(const char *text)
 {
    fOut += '"';
-   for (const char *p = text ? text : ""; *p; ++p) {
-      const unsigned char c = static_cast<unsigned char>(*p);
+   // JSON is UTF-8: a byte that is not is written as U+FFFD
+   for (char ch : ROOT::RootLite::ValidUtf8(text ? text : "")) {
+      const unsigned char c = static_cast<unsigned char>(ch);
       switch (c) {
       case '"': fOut += "\\\""; break;
       case '\\': fOut += "\\\\"; break;

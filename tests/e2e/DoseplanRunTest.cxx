@@ -446,8 +446,9 @@ TEST(DoseplanRun, BadProfileFilesAreLeftOutOfTheLibrary)
    }
 }
 
-// Special files: the library scan opens regular files only; the tumour file
-// may be a pipe, but a line without end stops the reading.
+// Special files: the library scan opens regular files only; a FIFO as the
+// tumour file is refused before its opening (which would wait for a
+// writer), and a line without end stops the reading.
 TEST(DoseplanRun, SpecialFilesNeitherBlockNorExhaustMemory)
 {
    Library library;
@@ -465,14 +466,13 @@ TEST(DoseplanRun, SpecialFilesNeitherBlockNorExhaustMemory)
       EXPECT_EQ(ReadText(work.File("DoseEBR-IRRAD_P.txt")), ReadText(kExpected + "/DoseEBR-IRRAD_P.txt"));
    }
    {
-      // A pipe as from a shell's process substitution.
+      // A FIFO without a writer.
       Workdir work;
       ASSERT_EQ(::mkfifo(work.File("tumours").c_str(), 0600), 0);
-      const std::string writer = "(cat '" + kFixtures + "/tumour_mixed.txt' > '" + work.File("tumours") + "') &";
-      ASSERT_EQ(std::system(writer.c_str()), 0);
       const RunResult run = work.Start("IRRAD_P tumours non", library.Path().c_str());
-      EXPECT_EQ(run.status, 0) << run.out;
-      EXPECT_EQ(ReadText(work.File("DoseEBR-IRRAD_P.txt")), ReadText(kExpected + "/DoseEBR-IRRAD_P.txt"));
+      EXPECT_EQ(run.status, 1) << run.out;
+      EXPECT_EQ(run.err, "Tumour file \"tumours\" is a FIFO: not read.\n");
+      EXPECT_FALSE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
    }
    const std::string longest(1 << 20, 'x');
    struct Case {

@@ -186,6 +186,43 @@ TEST_F(PainterFiles, SvgParsesAndHoldsTheTexts)
       EXPECT_NE(svg.str().find(text), std::string::npos) << text;
 }
 
+// Texts that XML forbids or that are not UTF-8 (a machine or directory
+// name) still give an SVG that every reader opens.
+TEST_F(PainterFiles, SvgTextsAreEscapedAndValidUtf8)
+{
+   const std::string fffd = "\xEF\xBF\xBD";
+   struct Case {
+      const char *fName;
+      std::string fText;
+      std::string fWritten;
+   } cases[] = {
+      {"markup characters", "a & b < c > \"d\"", "a &amp; b &lt; c &gt; &quot;d&quot;"},
+      {"a control character", "x\001y", "x" + fffd + "y"},
+      {"a byte that is not UTF-8", "caf\xff", "caf" + fffd},
+      {"a surrogate", "\xed\xa0\x80!", fffd + fffd + fffd + "!"},
+      {"a cut sequence", "\xc3", fffd},
+      {"valid UTF-8", "caf\xc3\xa9 \xf0\x9f\x90\x9b", "caf\xc3\xa9 \xf0\x9f\x90\x9b"},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.fName);
+      fCanvas = new TCanvas("svg_test", "", 600, 400);
+      auto *text = Owned(new TLatex(0.2, 0.5, c.fText.c_str()));
+      text->SetTextFont(42);
+      text->Draw();
+      const std::string file = fDir.File("text.svg");
+      testing::internal::CaptureStderr();
+      fCanvas->SaveAs(file.c_str());
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "Info in <TCanvas::Print>: SVG file " + file + " has been created\n");
+      EXPECT_EQ(CommandOutput("xmllint --noout " + file + " 2>&1 && echo parsed"), "parsed\n");
+      std::ifstream in(file);
+      std::stringstream svg;
+      svg << in.rdbuf();
+      EXPECT_NE(svg.str().find(">" + c.fWritten + "</text>"), std::string::npos) << svg.str();
+      delete fCanvas;
+      fCanvas = nullptr;
+   }
+}
+
 TEST_F(PainterFiles, SaveAsMessagesNameTheFormatAndTheFile)
 {
    MakeScene();
