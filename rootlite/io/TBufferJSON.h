@@ -142,6 +142,8 @@ private:
    static void StreamTPaveTextMembers(TBufferJSON &b, const TPaveText &pave);
    static void StreamTPaveText(TBufferJSON &b, const TObject &obj);
    static void StreamTPaveStats(TBufferJSON &b, const TObject &obj);
+   static void StreamTLegend(TBufferJSON &b, const TObject &obj);
+   static void StreamTLegendEntry(TBufferJSON &b, const TObject &obj);
    static void StreamTGaxis(TBufferJSON &b, const TObject &obj);
    static void StreamTPaletteAxis(TBufferJSON &b, const TObject &obj);
 

@@ -26,6 +26,8 @@
 #include "TH2F.h"
 #include "THStack.h"
 #include "TLatex.h"
+#include "TLegend.h"
+#include "TLegendEntry.h"
 #include "TLine.h"
 #include "TList.h"
 #include "TNamed.h"
@@ -656,6 +658,33 @@ void TBufferJSON::StreamTPaveStats(TBufferJSON &b, const TObject &obj)
    b.Member("fStatFormat", stats.GetStatFormat());
 }
 
+// TLegend v3
+void TBufferJSON::StreamTLegend(TBufferJSON &b, const TObject &obj)
+{
+   const auto &legend = static_cast<const TLegend &>(obj);
+   StreamTPaveMembers(b, legend);
+   StreamTAttText(b, legend);
+   b.MemberPointer("fPrimitives", legend.fPrimitives);
+   b.Member("fEntrySeparation", legend.fEntrySeparation);
+   b.Member("fMargin", legend.fMargin);
+   b.Member("fNColumns", legend.fNColumns);
+   b.Member("fColumnSeparation", legend.fColumnSeparation);
+}
+
+// TLegendEntry v1; the object is a reference to the one drawn in the pad.
+void TBufferJSON::StreamTLegendEntry(TBufferJSON &b, const TObject &obj)
+{
+   const auto &entry = static_cast<const TLegendEntry &>(obj);
+   StreamTObject(b, entry);
+   StreamTAttText(b, entry);
+   StreamTAttLine(b, entry);
+   StreamTAttFill(b, entry);
+   StreamTAttMarker(b, entry);
+   b.MemberPointer("fObject", entry.fObject);
+   b.Member("fLabel", entry.fLabel);
+   b.Member("fOption", entry.fOption);
+}
+
 // TGaxis v6: a TLine, the text attributes, then the axis's own members.
 void TBufferJSON::StreamTGaxis(TBufferJSON &b, const TObject &obj)
 {
@@ -727,6 +756,8 @@ TBufferJSON::Streamer_t TBufferJSON::FindStreamer(const TObject &obj)
       {"TPave", &StreamTPave},
       {"TPaveText", &StreamTPaveText},
       {"TPaveStats", &StreamTPaveStats},
+      {"TLegend", &StreamTLegend},
+      {"TLegendEntry", &StreamTLegendEntry},
       {"TGaxis", &StreamTGaxis},
       {"TPaletteAxis", &StreamTPaletteAxis},
    };
