@@ -12,7 +12,7 @@ include("${_rootlite}/cmake/RootMacros.cmake")
 
 # ROOT's one include directory: rootlite's headers but those ROOT does not
 # have, so that a program including one of them fails here as on ROOT.
-set(_rootlite_only TGtkCanvas.h TGtkX.h TPadRedrawAxis.h)
+set(_rootlite_only TAtomicFile.h TGtkCanvas.h TGtkX.h TPadRedrawAxis.h)
 set(_include "${CMAKE_BINARY_DIR}/root-standin/include")
 file(REMOVE_RECURSE "${_include}")
 file(MAKE_DIRECTORY "${_include}")
