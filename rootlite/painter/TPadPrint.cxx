@@ -7,6 +7,7 @@
 #include "TBufferJSON.h"
 #include "TCanvas.h"
 #include "TError.h"
+#include "TFile.h"
 #include "TSystem.h"
 
 #include <dlfcn.h>
@@ -32,7 +33,7 @@ PrintPad_t PictureWriter()
 
 ////////////////////////////////////////////////////////////////////////////////
 /// The file name decides the format, as in ROOT: .pdf, .png, .svg, .eps,
-/// .ps and .json are written; an empty name means "<pad name>.ps", and a
+/// .ps, .json and .root are written; an empty name means "<pad name>.ps", and a
 /// name starting with '.' and holding no '/' gets the pad name in front.
 /// Unlike ROOT, which writes PostScript under any other name, an unknown
 /// extension (or a format this framework does not write) is refused with
@@ -55,6 +56,8 @@ void TPad::SaveAs(const char *filename, Option_t *) const
       format = "ps";
    else if (psname.EndsWith(".json"))
       format = "json";
+   else if (psname.EndsWith(".root"))
+      format = "root";
    if (!format) {
       Error("SaveAs", "cannot save %s: unknown file format", psname.Data());
       return;
@@ -66,7 +69,7 @@ void TPad::Print(const char *filename) const { SaveAs(filename); }
 
 ////////////////////////////////////////////////////////////////////////////////
 /// Writes the pad into filename in the format named by option ("pdf",
-/// "png", "svg", "eps", "ps", "json"). The message names the file only if
+/// "png", "svg", "eps", "ps", "json", "root"). The message names the file only if
 /// it was written.
 
 void TPad::Print(const char *filename, Option_t *option)
@@ -77,6 +80,15 @@ void TPad::Print(const char *filename, Option_t *option)
    // ROOT saves a pad as JSON as an object file, and says so from SaveAs.
    if (opt == "json") {
       if (TBufferJSON::ExportToFile(name.Data(), this) > 0 && !gSystem->AccessPathName(name.Data()))
+         Info("SaveAs", "ROOT file %s has been created", name.Data());
+      return;
+   }
+   // As ROOT's TPad::SaveAs: the pad under its name in a new ROOT file.
+   if (opt == "root") {
+      TDirectory::TContext context;
+      TFile file(name.Data(), "RECREATE");
+      if (file.IsZombie()) return;
+      if (file.WriteTObject(this) > 0 && file.Close())
          Info("SaveAs", "ROOT file %s has been created", name.Data());
       return;
    }
