@@ -16,6 +16,7 @@
 #include "CaseReport.h"
 #include "TApplication.h"
 #include "TCanvas.h"
+#include "TFile.h"
 #include "TList.h"
 #include "TROOT.h"
 #include "TString.h"
@@ -91,6 +92,22 @@ int Show(TApplication& app, TCanvas* canvas)
    return 0;
 }
 
+/// The tree and the canvas of its leaves in one ROOT file, under their
+/// names, with the message SaveAs gives for a file; false on failure.
+bool Save_Tree_File(TTree* tree, TCanvas* canvas, const TString& fileName)
+{
+   TDirectory::TContext context;
+   TFile file(fileName, "RECREATE");
+   if (file.IsZombie())
+      return false;
+   const bool written = tree->Write() > 0 && canvas->Write() > 0;
+   file.Close();
+   if (!written || file.IsZombie())
+      return false;
+   canvas->Info("SaveAs", "ROOT file %s has been created", fileName.Data());
+   return true;
+}
+
 int Tree_Command(int argc, char** argv, bool cells)
 {
    Options options;
@@ -127,8 +144,12 @@ int Tree_Command(int argc, char** argv, bool cells)
    canvas->cd(0);
    canvas->Modified();
    canvas->Update();
-   if (options.fSave)
+   if (options.fSave && options.fSaveFile.EndsWith(".root")) {
+      if (!Save_Tree_File(tree, canvas, options.fSaveFile))
+         return 1;
+   } else if (options.fSave) {
       canvas->SaveAs(options.fSaveFile);
+   }
    return Show(app, canvas);
 }
 

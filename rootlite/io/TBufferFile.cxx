@@ -6,6 +6,7 @@
 #include "TObject.h"
 
 #include <cstring>
+#include <functional>
 
 namespace {
 // Classes whose Streamer ROOT writes by hand (no StreamerInfo is read for
@@ -126,6 +127,25 @@ void TBufferFile::WriteObjectAny(const TObject *obj)
    fObjectTags[obj] = UInt_t(Tag(cntpos));
    StreamObject(*obj);
    SetByteCount(cntpos);
+}
+
+void TBufferFile::WriteObject(const TObject *obj, const char *className, Version_t version, const Body_t &body)
+{
+   const auto known = fObjectTags.find(obj);
+   if (known != fObjectTags.end()) {
+      WriteUInt(known->second);
+      return;
+   }
+   const Int_t tagpos = Length();
+   WriteUInt(0);
+   WriteClass(className);
+   fObjectTags[obj] = UInt_t(Tag(tagpos));
+   const Int_t cntpos = WriteVersion(version, kTRUE);
+   EnterClass(className, version);
+   body();
+   LeaveClass();
+   SetByteCount(cntpos);
+   SetByteCount(tagpos);
 }
 
 void TBufferFile::StreamObject(const TObject &obj)
@@ -440,4 +460,57 @@ void TBufferFile::WriteColors()
       SetByteCount(tagpos);
       WriteString("");
    }
+}
+
+void TBufferFile::Member(const char *name, Long64_t value, const char *type)
+{
+   BasicMember(name, TStreamerElement::kLong64, type, 8);
+   WriteLong64(value);
+}
+
+void TBufferFile::Member(const char *name, UChar_t value, const char *type)
+{
+   BasicMember(name, TStreamerElement::kUChar, type, 1);
+   WriteUChar(value);
+}
+
+void TBufferFile::MemberArray(const char *name, const Int_t *values, Int_t n, const char *counter)
+{
+   TStreamerElement element(TStreamerElement::kKindObjectAny, name, TStreamerElement::kAny, "TArrayI", 24);
+   if (counter) {
+      element = TStreamerElement(TStreamerElement::kKindBasicPointer, name,
+                                 TStreamerElement::kOffsetP + TStreamerElement::kInt, "Int_t*", 8);
+      element.SetCounter(counter, fFrames.back().fClass.Data(), fFrames.back().fVersion);
+      WriteUChar(values ? 1 : 0);
+   } else {
+      WriteInt(n);
+   }
+   AddElement(element);
+   if (values) WriteFastArray(values, n);
+}
+
+void TBufferFile::MemberArray(const char *name, const Long64_t *values, Int_t n, const char *counter)
+{
+   TStreamerElement element(TStreamerElement::kKindBasicPointer, name,
+                            TStreamerElement::kOffsetP + TStreamerElement::kLong64, "Long64_t*", 8);
+   element.SetCounter(counter, fFrames.back().fClass.Data(), fFrames.back().fVersion);
+   AddElement(element);
+   WriteUChar(values ? 1 : 0);
+   if (values) WriteFastArray(values, n);
+}
+
+/// As TObjArray::Streamer: the TObject part, the name, the count, the
+/// lower bound, then the items.
+void TBufferFile::MemberObjArray(const char *name, Int_t n, const std::function<void(Int_t)> &item)
+{
+   AddElement(TStreamerElement(TStreamerElement::kKindObject, name, TStreamerElement::kObject, "TObjArray", 64));
+   const Int_t cntpos = WriteVersion(TBufferJSON::ClassVersion("TObjArray"), kTRUE);
+   WriteShort(1);
+   WriteUInt(0);
+   WriteUInt(0);
+   WriteString("");
+   WriteInt(n);
+   WriteInt(0);
+   for (Int_t i = 0; i < n; ++i) item(i);
+   SetByteCount(cntpos);
 }

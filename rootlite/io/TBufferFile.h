@@ -92,6 +92,18 @@ public:
    void MemberStruct(const char *name, const char *typeName, const Body_t &body) override;
    void ListMembers(const TList &list, Bool_t withColors) override;
 
+   // Members that only binary writers of their own classes (TTree) have.
+   void Member(const char *name, Long64_t value, const char *type = "Long64_t");
+   void Member(const char *name, UChar_t value, const char *type = "UChar_t");
+   void MemberArray(const char *name, const Int_t *values, Int_t n, const char *counter = nullptr);
+   void MemberArray(const char *name, const Long64_t *values, Int_t n, const char *counter);
+   // A TObjArray held by value, its n items written by item(i) (with
+   // WriteObjectAny or WriteObject).
+   void MemberObjArray(const char *name, Int_t n, const std::function<void(Int_t)> &item);
+   // An object of a class outside the member table: as WriteObjectAny,
+   // its members written by body under the class's name and version.
+   void WriteObject(const TObject *obj, const char *className, Version_t version, const Body_t &body);
+
 private:
    template <class Unsigned>
    void WriteBig(Unsigned value)

@@ -300,13 +300,13 @@ void TFile::WriteHeader(std::string &out) const
    out.replace(0, std::size_t(b.Length()), b.Buffer());
 }
 
-Bool_t TFile::Close(Option_t *)
+void TFile::Close(Option_t *)
 {
-   if (!IsOpen()) return kFALSE;
+   if (!IsOpen()) return;
    if (gDirectory == this) gDirectory = gROOT;
    if (!fWritable) {
       fOpen = kFALSE;
-      return kTRUE;
+      return;
    }
 
    // The StreamerInfo list: a TList of TStreamerInfo, not a key of the directory.
@@ -379,9 +379,8 @@ Bool_t TFile::Close(Option_t *)
    if (!out || std::rename(fTempName.c_str(), GetName()) != 0) {
       Error("Close", "file %s could not be written (%s)", GetName(), std::strerror(errno));
       std::remove(fTempName.c_str());
-      return kFALSE;
+      fZombie = kTRUE;
    }
-   return kTRUE;
 }
 
 // ---------------------------------------------------------------- reading

@@ -57,8 +57,10 @@ public:
                       Int_t bufsize = 0) override;
    Int_t Write(const char *name = nullptr, Int_t option = 0, Int_t bufsize = 0) const override;
    // Writes the StreamerInfo, the keys and the free segments, then the
-   // file itself. Reports a failure with ROOT's error; false then, and no file.
-   Bool_t Close(Option_t *option = "");
+   // file itself. A failure is reported with ROOT's error; the file is
+   // not there then (an older one of the name stays as it was) and this
+   // TFile is a zombie.
+   void Close(Option_t *option = "");
 
    // The keys of the top directory (TKey), in the order written.
    TList *GetListOfKeys() const { return fKeys; }

@@ -88,8 +88,9 @@ void TPad::Print(const char *filename, Option_t *option)
       TDirectory::TContext context;
       TFile file(name.Data(), "RECREATE");
       if (file.IsZombie()) return;
-      if (file.WriteTObject(this) > 0 && file.Close())
-         Info("SaveAs", "ROOT file %s has been created", name.Data());
+      const Bool_t written = file.WriteTObject(this) > 0;
+      file.Close();
+      if (written && !file.IsZombie()) Info("SaveAs", "ROOT file %s has been created", name.Data());
       return;
    }
 

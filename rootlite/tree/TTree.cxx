@@ -1,6 +1,7 @@
 #include "TTree.h"
 
 #include "TBranch.h"
+#include "TFile.h"
 #include "TGraph.h"
 #include "TH2F.h"
 #include "THLimitsFinder.h"
@@ -18,6 +19,11 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+namespace {
+// A tree written into a file writes its baskets itself (TTreeFile.cxx).
+const Bool_t kWritesItself = (TFile::RegisterWriter("TTree", &TTree::WriteToFile), kTRUE);
+} // namespace
 
 TTree::TTree() : fBranches(new TList), fLeaves(new TList) {}
 
