@@ -737,6 +737,7 @@ const TBufferJSON::ClassEntry *TBufferJSON::FindClass(const char *className)
       {"TObjArray", 3, nullptr},
       {"TFormula", 13, nullptr},
       {"TF1Parameters", 1, nullptr},
+      {"TLeaf", 2, nullptr},
    };
    for (const auto &entry : kClasses)
       if (std::strcmp(entry.fClass, className) == 0) return &entry;

@@ -558,5 +558,7 @@ TObject *TFile::Get(const char *namecycle)
       Error("Get", "the record of %s in file %s is corrupted", namecycle, GetName());
       return nullptr;
    }
+   Error("Get", "objects of class %s cannot be read back by this framework (key %s;%d)", key->GetClassName(),
+         key->GetName(), key->GetCycle());
    return nullptr;
 }

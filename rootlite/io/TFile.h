@@ -7,8 +7,8 @@
 //
 // A file opened for writing is built in memory and written at Close to a
 // temporary file in the same directory that is then renamed: the file is
-// there whole, or not at all. Opened for reading, it reads the keys and
-// the StreamerInfo list, and the objects of the classes it can rebuild.
+// there whole, or not at all. Opened for reading, it reads the keys, the
+// StreamerInfo list and the objects' decompressed records.
 #ifndef ROOT_TFile
 #define ROOT_TFile
 
@@ -65,8 +65,9 @@ public:
    // The keys of the top directory (TKey), in the order written.
    TList *GetListOfKeys() const { return fKeys; }
    TKey *FindKey(const char *namecycle) const;
-   // Rebuilds the object of "name" or "name;cycle" (the highest cycle by
-   // default); null when there is none or its class cannot be read.
+   // The object of "name" or "name;cycle" (the highest cycle by default).
+   // Rebuilding objects from their records is not done yet: the record is
+   // found and decompressed, then null is returned with an error.
    TObject *Get(const char *namecycle) override;
    template <class T>
    void GetObject(const char *namecycle, T *&ptr)
