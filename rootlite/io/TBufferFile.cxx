@@ -85,6 +85,40 @@ void TBufferFile::PutUInt(Int_t pos, UInt_t value)
    for (Int_t i = 0; i < 4; ++i) fBuffer[std::size_t(pos + i)] = char((value >> (8 * (3 - i))) & 0xff);
 }
 
+UInt_t TBufferFile::ReadBig(const std::string &data, std::size_t pos, std::size_t n)
+{
+   UInt_t value = 0;
+   for (std::size_t i = 0; i < n; ++i) value = (value << 8) | UInt_t(static_cast<unsigned char>(data[pos + i]));
+   return value;
+}
+
+Long64_t TBufferFile::ReadSeek(const std::string &data, std::size_t pos, Bool_t big)
+{
+   if (!big) return ReadBig(data, pos, 4);
+   return Long64_t(ReadBig(data, pos, 4)) << 32 | ReadBig(data, pos + 4, 4);
+}
+
+Bool_t TBufferFile::ReadString(const std::string &data, std::size_t &pos, TString &text)
+{
+   if (pos + 1 > data.size()) return kFALSE;
+   std::size_t n = static_cast<unsigned char>(data[pos++]);
+   if (n == 255) {
+      if (pos + 4 > data.size()) return kFALSE;
+      n = ReadBig(data, pos, 4);
+      pos += 4;
+   }
+   if (pos + n > data.size()) return kFALSE;
+   text = TString(data.substr(pos, n).c_str());
+   pos += n;
+   return kTRUE;
+}
+
+Int_t TBufferFile::StringSize(const char *text)
+{
+   const Int_t n = text ? Int_t(std::strlen(text)) : 0;
+   return n > 254 ? 5 + n : 1 + n;
+}
+
 Int_t TBufferFile::WriteVersion(Version_t version, Bool_t useBcnt)
 {
    const Int_t cntpos = Length();

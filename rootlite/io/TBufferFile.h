@@ -52,6 +52,14 @@ public:
    // Overwrites four bytes at pos (a length known only later).
    void PutUInt(Int_t pos, UInt_t value);
 
+   // Reading what was written: n (at most 4) big-endian bytes at pos; a
+   // seek of 4 or 8 bytes; a string at pos, moving pos past it (false when
+   // it does not fit in data); the bytes a string takes.
+   static UInt_t ReadBig(const std::string &data, std::size_t pos, std::size_t n);
+   static Long64_t ReadSeek(const std::string &data, std::size_t pos, Bool_t big);
+   static Bool_t ReadString(const std::string &data, std::size_t &pos, TString &text);
+   static Int_t StringSize(const char *text);
+
    // A version, with room for the byte count before it when useBcnt; the
    // position to give SetByteCount.
    Int_t WriteVersion(Version_t version, Bool_t useBcnt);

@@ -28,25 +28,6 @@ constexpr std::size_t kMinZip = 256;
 constexpr Version_t kDirectoryVersion = 5;
 constexpr Int_t kDirectoryRecord = 60; // TDirectoryFile::Sizeof
 
-UInt_t ReadBig(const std::string &data, std::size_t pos, std::size_t n)
-{
-   UInt_t value = 0;
-   for (std::size_t i = 0; i < n; ++i) value = (value << 8) | UInt_t(static_cast<unsigned char>(data[pos + i]));
-   return value;
-}
-
-Long64_t ReadSeek(const std::string &data, std::size_t pos, Bool_t big)
-{
-   if (!big) return ReadBig(data, pos, 4);
-   return Long64_t(ReadBig(data, pos, 4)) << 32 | ReadBig(data, pos + 4, 4);
-}
-
-Int_t StringSize(const char *text)
-{
-   const Int_t n = Int_t(std::strlen(text));
-   return n > 254 ? 5 + n : 1 + n;
-}
-
 // The directory the file goes in, for the temporary file beside it.
 TString DirectoryOf(const TString &path)
 {
@@ -115,7 +96,7 @@ TFile::TFile(const char *fname, Option_t *option, const char *ftitle, Int_t comp
    fUUID[8] = static_cast<unsigned char>((fUUID[8] & 0x3f) | 0x80);
    // Room for the header and the top directory's record, filled at Close.
    const TKey top(GetName(), GetTitle(), "TFile", 1, kBEGIN, 0);
-   fNbytesName = top.GetKeylen() + StringSize(GetName()) + StringSize(GetTitle());
+   fNbytesName = top.GetKeylen() + TBufferFile::StringSize(GetName()) + TBufferFile::StringSize(GetTitle());
    fData.assign(std::size_t(kBEGIN + fNbytesName + kDirectoryRecord), '\0');
    cd();
 }
@@ -397,25 +378,25 @@ Bool_t TFile::ReadFile()
       Error("Init", "%s not a ROOT file", GetName());
       return kFALSE;
    }
-   const Int_t version = Int_t(ReadBig(fData, 4, 4));
+   const Int_t version = Int_t(TBufferFile::ReadBig(fData, 4, 4));
    const Bool_t big = version > 1000000;
    fVersion = version % 1000000;
-   const Long64_t begin = ReadBig(fData, 8, 4);
+   const Long64_t begin = TBufferFile::ReadBig(fData, 8, 4);
    const std::size_t w = big ? 8 : 4;
    std::size_t pos = 12 + 2 * w; // after fEND and fSeekFree
-   fNbytesFree = Int_t(ReadBig(fData, pos, 4));
-   fNbytesName = Int_t(ReadBig(fData, pos + 8, 4));
-   fCompress = Int_t(ReadBig(fData, pos + 13, 4));
-   fSeekInfo = ReadSeek(fData, pos + 17, big);
-   fNbytesInfo = Int_t(ReadBig(fData, pos + 17 + w, 4));
+   fNbytesFree = Int_t(TBufferFile::ReadBig(fData, pos, 4));
+   fNbytesName = Int_t(TBufferFile::ReadBig(fData, pos + 8, 4));
+   fCompress = Int_t(TBufferFile::ReadBig(fData, pos + 13, 4));
+   fSeekInfo = TBufferFile::ReadSeek(fData, pos + 17, big);
+   fNbytesInfo = Int_t(TBufferFile::ReadBig(fData, pos + 17 + w, 4));
    const std::size_t dir = std::size_t(begin + fNbytesName);
    if (dir + kDirectoryRecord > fData.size()) {
       Error("Init", "file %s has an incorrect header length", GetName());
       return kFALSE;
    }
-   const Bool_t bigDir = ReadBig(fData, dir, 2) > 1000;
-   fNbytesKeys = Int_t(ReadBig(fData, dir + 10, 4));
-   fSeekKeys = ReadSeek(fData, dir + 18 + 2 * (bigDir ? 8 : 4), bigDir);
+   const Bool_t bigDir = TBufferFile::ReadBig(fData, dir, 2) > 1000;
+   fNbytesKeys = Int_t(TBufferFile::ReadBig(fData, dir + 10, 4));
+   fSeekKeys = TBufferFile::ReadSeek(fData, dir + 18 + 2 * (bigDir ? 8 : 4), bigDir);
    TKey header;
    if (fSeekKeys <= 0 || !header.ReadHeader(fData, std::size_t(fSeekKeys))) {
       Error("Init", "file %s has no keys", GetName());
@@ -423,7 +404,7 @@ Bool_t TFile::ReadFile()
    }
    pos = std::size_t(fSeekKeys) + std::size_t(header.GetKeylen());
    if (pos + 4 > fData.size()) return kFALSE;
-   const Int_t nkeys = Int_t(ReadBig(fData, pos, 4));
+   const Int_t nkeys = Int_t(TBufferFile::ReadBig(fData, pos, 4));
    pos += 4;
    for (Int_t i = 0; i < nkeys; ++i) {
       auto *key = new TKey;
@@ -500,24 +481,15 @@ TList *TFile::GetStreamerInfoList()
    // TStreamerInfo behind its class tag, and its option.
    std::size_t pos = 6 + 10;
    auto fits = [&](std::size_t n) { return pos + n <= buffer.size(); };
-   auto skipString = [&]() {
-      if (!fits(1)) return kFALSE;
-      std::size_t n = static_cast<unsigned char>(buffer[pos++]);
-      if (n == 255) {
-         if (!fits(4)) return kFALSE;
-         n = ReadBig(buffer, pos, 4);
-         pos += 4;
-      }
-      pos += n;
-      return fits(0);
-   };
+   TString text;
+   auto skipString = [&]() { return TBufferFile::ReadString(buffer, pos, text); };
    if (!skipString() || !fits(4)) return fInfoList;
-   const Int_t n = Int_t(ReadBig(buffer, pos, 4));
+   const Int_t n = Int_t(TBufferFile::ReadBig(buffer, pos, 4));
    pos += 4;
    for (Int_t i = 0; i < n && fits(8); ++i) {
-      const std::size_t end = pos + 4 + (ReadBig(buffer, pos, 4) & ~TBufferFile::kByteCountMask);
+      const std::size_t end = pos + 4 + (TBufferFile::ReadBig(buffer, pos, 4) & ~TBufferFile::kByteCountMask);
       pos += 4;
-      if (ReadBig(buffer, pos, 4) == TBufferFile::kNewClassTag) {
+      if (TBufferFile::ReadBig(buffer, pos, 4) == TBufferFile::kNewClassTag) {
          pos += 4;
          while (fits(1) && buffer[pos] != '\0') ++pos;
          ++pos;
@@ -527,13 +499,11 @@ TList *TFile::GetStreamerInfoList()
       // TStreamerInfo: byte count, version; TNamed: byte count, version, TObject.
       pos += 6 + 6 + 10;
       if (!fits(1)) break;
-      const std::size_t nameStart = pos;
       if (!skipString()) break;
-      const std::size_t length = static_cast<unsigned char>(buffer[nameStart]);
-      const TString className = buffer.substr(nameStart + 1, length).c_str();
+      const TString className = text;
       if (!skipString() || !fits(8)) break;
-      const UInt_t checksum = ReadBig(buffer, pos, 4);
-      const Int_t version = Int_t(ReadBig(buffer, pos + 4, 4));
+      const UInt_t checksum = TBufferFile::ReadBig(buffer, pos, 4);
+      const Int_t version = Int_t(TBufferFile::ReadBig(buffer, pos + 4, 4));
       fInfoList->Add(new TNamed(className.Data(), Form("version %d checksum %u", version, checksum)));
       pos = end;
       if (!skipString()) break;

@@ -6,19 +6,6 @@
 #include <cstring>
 #include <ctime>
 
-namespace {
-Int_t StringSize(const TString &text)
-{
-   return text.Length() > 254 ? 5 + text.Length() : 1 + text.Length();
-}
-
-UInt_t ReadBig(const std::string &data, std::size_t pos, std::size_t n)
-{
-   UInt_t value = 0;
-   for (std::size_t i = 0; i < n; ++i) value = (value << 8) | UInt_t(static_cast<unsigned char>(data[pos + i]));
-   return value;
-}
-} // namespace
 
 TKey::TKey(const char *name, const char *title, const char *className, Short_t cycle, Long64_t seekKey,
            Long64_t seekPdir, Int_t extraHeader)
@@ -27,7 +14,8 @@ TKey::TKey(const char *name, const char *title, const char *className, Short_t c
 {
    const Bool_t big = seekKey > kStartBigFile || seekPdir > kStartBigFile;
    fVersion = big ? 1004 : 4;
-   fKeylen = Short_t(18 + (big ? 16 : 8) + StringSize(fClassName) + StringSize(fName) + StringSize(fTitle) +
+   fKeylen = Short_t(18 + (big ? 16 : 8) + TBufferFile::StringSize(fClassName) + TBufferFile::StringSize(fName) +
+                     TBufferFile::StringSize(fTitle) +
                      extraHeader);
 }
 
@@ -65,37 +53,26 @@ Bool_t TKey::ReadHeader(const std::string &data, std::size_t pos)
 {
    auto fits = [&](std::size_t n) { return pos + n <= data.size(); };
    if (!fits(18)) return kFALSE;
-   fNbytes = Int_t(ReadBig(data, pos, 4));
-   fVersion = Version_t(ReadBig(data, pos + 4, 2));
-   fObjlen = Int_t(ReadBig(data, pos + 6, 4));
-   fDatime = ReadBig(data, pos + 10, 4);
-   fKeylen = Short_t(ReadBig(data, pos + 14, 2));
-   fCycle = Short_t(ReadBig(data, pos + 16, 2));
+   fNbytes = Int_t(TBufferFile::ReadBig(data, pos, 4));
+   fVersion = Version_t(TBufferFile::ReadBig(data, pos + 4, 2));
+   fObjlen = Int_t(TBufferFile::ReadBig(data, pos + 6, 4));
+   fDatime = TBufferFile::ReadBig(data, pos + 10, 4);
+   fKeylen = Short_t(TBufferFile::ReadBig(data, pos + 14, 2));
+   fCycle = Short_t(TBufferFile::ReadBig(data, pos + 16, 2));
    pos += 18;
    if (fVersion > 1000) {
       if (!fits(16)) return kFALSE;
-      fSeekKey = Long64_t(ReadBig(data, pos, 4)) << 32 | ReadBig(data, pos + 4, 4);
-      fSeekPdir = Long64_t(ReadBig(data, pos + 8, 4)) << 32 | ReadBig(data, pos + 12, 4);
+      fSeekKey = TBufferFile::ReadSeek(data, pos, kTRUE);
+      fSeekPdir = TBufferFile::ReadSeek(data, pos + 8, kTRUE);
       pos += 16;
    } else {
       if (!fits(8)) return kFALSE;
-      fSeekKey = ReadBig(data, pos, 4);
-      fSeekPdir = ReadBig(data, pos + 4, 4);
+      fSeekKey = TBufferFile::ReadBig(data, pos, 4);
+      fSeekPdir = TBufferFile::ReadBig(data, pos + 4, 4);
       pos += 8;
    }
-   TString *strings[] = {&fClassName, &fName, &fTitle};
-   for (TString *text : strings) {
-      if (!fits(1)) return kFALSE;
-      std::size_t n = static_cast<unsigned char>(data[pos++]);
-      if (n == 255) {
-         if (!fits(4)) return kFALSE;
-         n = ReadBig(data, pos, 4);
-         pos += 4;
-      }
-      if (!fits(n)) return kFALSE;
-      *text = TString(data.substr(pos, n).c_str());
-      pos += n;
-   }
+   for (TString *text : {&fClassName, &fName, &fTitle})
+      if (!TBufferFile::ReadString(data, pos, *text)) return kFALSE;
    return fNbytes >= fKeylen && fKeylen > 0 && fObjlen >= 0;
 }
 

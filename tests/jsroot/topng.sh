@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# JSROOT's picture of a ROOT JSON file (or of a .root file's canvas), to set
-# beside our own cairo picture
-# of the same canvas:
+# JSROOT's picture of a ROOT JSON file (or of a .root file's canvas), to
+# set beside our own cairo picture of the same canvas:
 #   tests/jsroot/topng.sh plan.json plan-jsroot.png [WIDTH HEIGHT]
 # The output is PNG when its name ends in .png, SVG otherwise; the size is
 # the canvas's own unless given. What JSROOT drew is listed on standard
