@@ -481,9 +481,7 @@ void TBufferFile::WriteColors()
       WriteUInt(0);
       WriteClass("TObjArray");
       const Int_t cntpos = WriteVersion(TBufferJSON::ClassVersion("TObjArray"), kTRUE);
-      WriteShort(1);
-      WriteUInt(0);
-      WriteUInt(0);
+      WriteBareTObject();
       WriteString(which == 0 ? "ListOfColors" : "CurrentColorPalette");
       const Int_t n = which == 0 ? TColor::GetHighestIndex() + 1 : Int_t(palette.size());
       WriteInt(n);
@@ -539,9 +537,7 @@ void TBufferFile::MemberObjArray(const char *name, Int_t n, const std::function<
 {
    AddElement(TStreamerElement(TStreamerElement::kKindObject, name, TStreamerElement::kObject, "TObjArray", 64));
    const Int_t cntpos = WriteVersion(TBufferJSON::ClassVersion("TObjArray"), kTRUE);
-   WriteShort(1);
-   WriteUInt(0);
-   WriteUInt(0);
+   WriteBareTObject();
    WriteString("");
    WriteInt(n);
    WriteInt(0);

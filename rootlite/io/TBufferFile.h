@@ -60,6 +60,14 @@ public:
    static Bool_t ReadString(const std::string &data, std::size_t &pos, TString &text);
    static Int_t StringSize(const char *text);
 
+   // The TObject part of an object with no unique id and no bits, as
+   // TObject::Streamer writes it (a version without byte count).
+   void WriteBareTObject()
+   {
+      WriteShort(1);
+      WriteUInt(0);
+      WriteUInt(0);
+   }
    // A version, with room for the byte count before it when useBcnt; the
    // position to give SetByteCount.
    Int_t WriteVersion(Version_t version, Bool_t useBcnt);

@@ -294,9 +294,7 @@ void TFile::Close(Option_t *)
    const char *infoName = "StreamerInfo", *infoTitle = "Doubly linked list";
    TBufferFile info(GetKeyLength("TList", infoName, infoTitle), nullptr);
    const Int_t cntpos = info.WriteVersion(TBufferJSON::ClassVersion("TList"), kTRUE);
-   info.WriteShort(1);
-   info.WriteUInt(0);
-   info.WriteUInt(0);
+   info.WriteBareTObject();
    info.WriteString("");
    info.WriteInt(Int_t(fInfos.size()));
    for (const TStreamerInfo &si : fInfos) {

@@ -29,9 +29,7 @@ const ElementClass &ClassOf(TStreamerElement::EKind kind)
 void WriteNamed(TBufferFile &b, const char *name, const char *title)
 {
    const Int_t cntpos = b.WriteVersion(1, kTRUE);
-   b.WriteShort(1);
-   b.WriteUInt(0);
-   b.WriteUInt(0);
+   b.WriteBareTObject();
    b.WriteString(name);
    b.WriteString(title);
    b.SetByteCount(cntpos);
@@ -149,9 +147,7 @@ void TStreamerInfo::Streamer(TBufferFile &b, const TStreamerInfoList_t &infos) c
    b.WriteUInt(0);
    b.WriteClass("TObjArray");
    const Int_t arraypos = b.WriteVersion(3, kTRUE);
-   b.WriteShort(1);
-   b.WriteUInt(0);
-   b.WriteUInt(0);
+   b.WriteBareTObject();
    b.WriteString("");
    b.WriteInt(Int_t(fElements.size()));
    b.WriteInt(0);
