@@ -3,13 +3,16 @@
 
 #include "CaseReport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
 #include "TBox.h"
 #include "TCanvas.h"
 #include "TColor.h"
+#include "TError.h"
 #include "TGraph.h"
 #include "TGraph2D.h"
 #include "TH1D.h"
@@ -35,6 +38,7 @@ Int_t ctPaletteIndices[kPaletteColors];
 const double kTimeMargin = 14;   // days before the first and after the last date
 const double kTimeBinWidth = 10; // days, roughly
 const double kBoxHalfWidth = 1;  // days
+const double kMaxTimeSpan = 1e5; // days of the image history, 10^4 time bins at most
 const double kCTMinimum = 0;
 const double kCTMaximum = 1023;
 
@@ -60,16 +64,46 @@ struct CT_Binning {
    std::vector<std::pair<double, const CTImageData*>> fImages;
 };
 
+/// The dates that the time axis spans: the most records that fit in
+/// kMaxTimeSpan days, the earliest such run on a tie. A date so large that
+/// its margin vanishes fits in none.
+std::pair<double, double> Time_Window(const DatedResults_t& results)
+{
+   std::vector<double> dates;
+   for (const auto& dated : results)
+      if (dated.first - kTimeMargin < dated.first)
+         dates.push_back(dated.first);
+   if (dates.empty())
+      return {0, 0};
+   size_t best = 0, bestCount = 0;
+   for (size_t first = 0, last = 0; first < dates.size(); ++first) {
+      last = std::max(last, first);
+      while (last + 1 < dates.size() && dates[last + 1] - dates[first] <= kMaxTimeSpan)
+         ++last;
+      if (last - first + 1 > bestCount) {
+         best = first;
+         bestCount = last - first + 1;
+      }
+   }
+   return {dates[best], dates[best + bestCount - 1]};
+}
+
 CT_Binning Make_CT_Binning(const DatedResults_t& results)
 {
    CT_Binning b;
-   b.fXmin = results.begin()->first - kTimeMargin;
-   b.fXmax = results.rbegin()->first + kTimeMargin;
-   b.fNx = Int_t((b.fXmax - b.fXmin) / kTimeBinWidth);
+   const auto [first, last] = Time_Window(results);
+   b.fXmin = first - kTimeMargin;
+   b.fXmax = last + kTimeMargin;
+   b.fNx = std::max(1, Int_t((b.fXmax - b.fXmin) / kTimeBinWidth));
    for (const auto& [date, handle] : results) {
       const CTImageData* image = static_cast<const CTImageData*>(handle);
       if (image->empty()) {
          std::cerr << "CT image of day " << date << " holds no depth: skipped." << std::endl;
+         continue;
+      }
+      if (!(date >= first && date <= last)) {
+         std::cerr << "CT image of day " << date << " lies beyond a span of " << kMaxTimeSpan
+                   << " days with the other images: left out of the image history." << std::endl;
          continue;
       }
       b.fImages.emplace_back(date, image);
@@ -301,11 +335,17 @@ TH2D* Plot_CT_Image_Boxes(DatedResults_t results)
    const int first = colorPalettes[activeCTpalette];
    TList* boxes = frame->GetListOfFunctions();
    for (const auto& [date, image] : b.fImages) {
+      bool clamped = false;
       for (const auto& [depth, value] : *image) {
+         const int index = std::clamp(value, 1, kPaletteColors);
+         clamped = clamped || index != value;
          TBox* box = new TBox(date - kBoxHalfWidth, depth - b.fHalf, date + kBoxHalfWidth, depth + b.fHalf);
-         box->SetFillColor(Color_t(first + value - 1));
+         box->SetFillColor(Color_t(first + index - 1));
          boxes->Add(box);
       }
+      if (clamped)
+         std::cerr << "CT image of day " << date << ": values beyond 1-" << kPaletteColors
+                   << " clamped to the palette's ends." << std::endl;
    }
    frame->Draw("");
    frame->GetXaxis()->SetTitle("Date (jours)");
@@ -423,4 +463,39 @@ TPaveText* Plot_Protocole(DatedResults_t results)
    box->AddText(Form("Nb Fractions : %d", std::get<2>(*protocol)));
    box->AddText(Form("Delai inter fractions : %s", std::get<3>(*protocol).Data()));
    return box;
+}
+
+namespace {
+
+/// Set when the picture writer announces its file: only a file that was
+/// written is announced, a failure prints its error line instead.
+bool gReportAnnounced = false;
+ErrorHandlerFunc_t gOuterHandler = nullptr;
+
+void Note_Announcement(Int_t level, Bool_t abort, const char* location, const char* msg)
+{
+   if (level == kInfo && msg && std::strstr(msg, " has been created"))
+      gReportAnnounced = true;
+   gOuterHandler(level, abort, location, msg);
+}
+
+} // namespace
+
+/// Saves the canvas in the format of the file's extension (PDF, PNG, SVG,
+/// EPS, PS, JSON) and tells whether the file was written. Any other
+/// extension is refused here: ROOT would write PostScript under it.
+bool Save_Report(TCanvas* canvas, const TString& fileName)
+{
+   bool known = false;
+   for (const char* extension : {".pdf", ".png", ".svg", ".eps", ".ps", ".json", ".root"})
+      known = known || fileName.EndsWith(extension);
+   if (!known) {
+      canvas->Error("SaveAs", "cannot save %s: unknown file format", fileName.Data());
+      return false;
+   }
+   gReportAnnounced = false;
+   gOuterHandler = SetErrorHandler(Note_Announcement);
+   canvas->SaveAs(fileName);
+   SetErrorHandler(gOuterHandler);
+   return gReportAnnounced;
 }

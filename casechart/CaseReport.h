@@ -14,6 +14,7 @@
 #include "TString.h"
 #include "WormResults.h"
 
+class TCanvas;
 class TGraph;
 class TGraph2D;
 class TH2D;
@@ -47,9 +48,19 @@ TList* Plot_RT_Image(DatedResults_t results);
 TList* Plot_Planification(DatedResults_t results);
 TPaveText* Plot_Protocole(DatedResults_t results);
 
-void PlotWormResults(int id, bool save);
-/// With save, each worm's report is also written as its PDF file.
-void PlotAllWormsResults(int first, int last, bool save = false);
+/// The canvas saved in the format of the file's extension; false, after
+/// the writer's error line, when the file could not be written.
+bool Save_Report(TCanvas* canvas, const TString& fileName);
+
+bool PlotWormResults(int id, bool save);
+/// With save, each worm's report is also written as its PDF file; each
+/// worm's records are dropped once its report is done.
+bool PlotAllWormsResults(int first, int last, bool save = false);
+/// Writes the CRFs of worms first..last as PDF files with `jobs` processes
+/// (0: one per core), each taking the next worm from a shared counter, and
+/// waits for none of them on standard input. The number of worms whose
+/// directory was missing or whose file was not written.
+int Export_Worms_Results(int first, int last, int jobs);
 void BuildNbCellsTree(TTree** tree, TString fileName);
 void BuildDegIrradTree(TTree** tree, TString fileName);
 

@@ -102,10 +102,16 @@ void Read_Irradiation_File(const TString& path, std::map<double, double>& dose,
    for (row[k] = 0; table >> row[k]; row[k] = 0) {
       if (++k < 3)
          continue;
-      dose[row[0]] = row[1];
-      ebr[row[0]] = row[2];
       ++rows;
       k = 0;
+      // the depth binning of the plots holds depths of float range
+      if (std::abs(row[0]) > FLT_MAX) {
+         std::cerr << "Irradiation file \"" << path << "\": row " << rows << " holds depth " << row[0]
+                   << ", beyond float range: skipped." << std::endl;
+         continue;
+      }
+      dose[row[0]] = row[1];
+      ebr[row[0]] = row[2];
    }
    if (std::abs(row[k]) == DBL_MAX)
       std::cerr << "Irradiation file \"" << path << "\": row " << rows + 1
@@ -174,6 +180,45 @@ void ReadHeader(TString directory, TString fileName, TString& type, TString& cat
    }
 }
 
+namespace {
+
+/// The directory as listed: the working directory for an empty name,
+/// relative names from the working directory.
+TString Listed_Directory(const TString& directory)
+{
+   if (directory.IsNull())
+      return ".";
+   if (!directory.BeginsWith("/"))
+      return "./" + directory;
+   return directory;
+}
+
+/// The directory as messages name it.
+TString Shown_Directory(const TString& directory)
+{
+   return directory.IsNull() ? TString(".") : directory;
+}
+
+void Report_Unlisted(const TString& directory)
+{
+   std::cerr << "Cannot list result directory \"" << Shown_Directory(directory) << "\"." << std::endl;
+}
+
+} // namespace
+
+/// Whether the worm's result directory can be listed; says so on standard
+/// error when it cannot.
+bool Can_List_Results(TString directory)
+{
+   void* dir = gSystem->OpenDirectory(Listed_Directory(directory));
+   if (!dir) {
+      Report_Unlisted(directory);
+      return false;
+   }
+   gSystem->FreeDirectory(dir);
+   return true;
+}
+
 /// Reads every "result-evt?????.txt" file of a directory, in byte order of
 /// the names, and files each record under its type and date; a later file
 /// with the same type and date replaces the earlier record.
@@ -181,15 +226,9 @@ WormResults_t Read_Results(TString directory)
 {
    WormResults_t results;
 
-   TString listed = directory;
-   if (directory.IsNull())
-      listed = ".";
-   else if (!directory.BeginsWith("/"))
-      listed = "./" + directory;
-
-   void* dir = gSystem->OpenDirectory(listed);
+   void* dir = gSystem->OpenDirectory(Listed_Directory(directory));
    if (!dir) {
-      std::cerr << "Cannot list result directory \"" << listed << "\"." << std::endl;
+      Report_Unlisted(directory);
       return results;
    }
    const TRegexp pattern("result-evt?????.txt", kTRUE);
@@ -200,6 +239,8 @@ WormResults_t Read_Results(TString directory)
          names.insert(name);
    }
    gSystem->FreeDirectory(dir);
+   if (names.empty())
+      std::cerr << "No result file in \"" << Shown_Directory(directory) << "\"." << std::endl;
 
    for (const TString& name : names) {
       const TString path = Result_Path(directory, name);
@@ -222,6 +263,33 @@ WormResults_t Read_Results(TString directory)
          results[type][date] = record;
    }
    return results;
+}
+
+void Delete_Records(WormResults_t results)
+{
+   for (const auto& [category, dated] : results) {
+      for (const auto& [date, record] : dated) {
+         if (category == "EXAMEN_SANTE")
+            delete static_cast<SanteData*>(record);
+         else if (category == "CT_IMAGE")
+            delete static_cast<CTImageData*>(record);
+         else if (category == "CONTOURAGE")
+            delete static_cast<RTImageData*>(record);
+         else if (category == "PLANIFICATION_TRAITEMENT")
+            delete static_cast<RTDoseData*>(record);
+         else if (category == "CHOIX_PROTOCOLE")
+            delete static_cast<ProtocoleData*>(record);
+      }
+   }
+}
+
+void Release_Worm_Results(int id)
+{
+   const auto worm = wormResults.find(id);
+   if (worm == wormResults.end())
+      return;
+   Delete_Records(worm->second);
+   wormResults.erase(worm);
 }
 
 /// Lists every category with the dates and handles of its records.

@@ -12,8 +12,10 @@
 //   "PLANIFICATION_TRAITEMENT" -> RTDoseData
 //   "CHOIX_PROTOCOLE"          -> ProtocoleData
 //
-// Records are never freed: maps are passed by value and their copies share
-// the records, which the plots may change in place.
+// Maps are passed by value and their copies share the records, which the
+// plots may change in place; a worm's records live until the export of a
+// range of worms is done with that worm (Release_Worm_Results), else until
+// exit.
 
 #ifndef WormResults_h
 #define WormResults_h
@@ -46,8 +48,14 @@ extern std::map<int, WormResults_t> wormResults;
 
 void ReadHeader(TString directory, TString fileName, TString& type, TString& category,
                 double& date, bool& passed, void*& record);
+bool Can_List_Results(TString directory);
 WormResults_t Read_Results(TString directory);
 void Show_Result_Headers(WormResults_t results);
+/// Deletes the records behind the handles of `results` (and of every copy).
+void Delete_Records(WormResults_t results);
+/// Deletes the records of worm `id` and its entry in `wormResults`: for a
+/// worm that will not be drawn again in this process.
+void Release_Worm_Results(int id);
 
 SanteData* Get_Sante_Data(std::ifstream& in, TString dataLine);
 CTImageData* Get_CTImage_Data(std::ifstream& in, TString dataLine);

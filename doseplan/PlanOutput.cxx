@@ -9,56 +9,72 @@
 #include "THStack.h"
 #include "TList.h"
 #include "TQObject.h"
+#include "TSystem.h"
 #include "TVirtualPad.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+
+#include <unistd.h>
 
 namespace {
 
 void ReportUnopened(const char *fileName)
 {
-   std::cout << "Cannot open file \"" << fileName << "\"." << std::endl;
+   std::cerr << "Cannot open file \"" << fileName << "\"." << std::endl;
 }
 
 } // namespace
 
-/// Opens a file for writing, truncating it. A file that cannot be opened is
-/// reported and flagged, so that the planner can exit non-zero.
-Bool_t ProfilePlotter::OpenForWriting(std::ofstream &out, const char *fileName)
+/// Writes the text into a temporary file beside fileName and renames it onto
+/// the name once it is written, synced and closed: a failure (a full disk)
+/// leaves the file of that name as it was, or none, never a cut one. A file
+/// that cannot be made is reported as unopened, a failed write as unwritten;
+/// either is flagged so that the planner can exit non-zero.
+Bool_t ProfilePlotter::WriteWholeFile(const char *fileName, const std::string &text)
 {
    ResetBit(kFileWriteFailed);
-   out.open(fileName);
-   if (out)
+   const TString dir = gSystem->GetDirName(fileName);
+   FileStat_t old;
+   const Bool_t exists = gSystem->GetPathInfo(fileName, old) == 0;
+   TString temp = TString(".") + gSystem->BaseName(fileName) + ".";
+   FILE *file = nullptr;
+   if (!(exists && R_ISDIR(old.fMode)) && !gSystem->AccessPathName(dir, kWritePermission))
+      file = gSystem->TempFileName(temp, dir);
+   if (!file) {
+      ReportUnopened(fileName);
+      SetBit(kFileWriteFailed);
+      return kFALSE;
+   }
+   // the permissions a plain open would give, or those of the file replaced
+   const Int_t mask = gSystem->Umask(0);
+   gSystem->Umask(mask);
+   gSystem->Chmod(temp, exists ? (old.fMode & 07777) : (0666 & ~mask));
+   Bool_t written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+   written = std::fflush(file) == 0 && written;
+   written = ::fsync(::fileno(file)) == 0 && written;
+   written = std::fclose(file) == 0 && written;
+   if (written && gSystem->Rename(temp, fileName) == 0)
       return kTRUE;
-   ReportUnopened(fileName);
+   gSystem->Unlink(temp);
+   std::cerr << "Cannot write file \"" << fileName << "\"." << std::endl;
    SetBit(kFileWriteFailed);
    return kFALSE;
-}
-
-/// Closes a written file; a write that failed is reported and flagged.
-void ProfilePlotter::CloseWritten(std::ofstream &out, const char *fileName)
-{
-   out.close();
-   if (!out) {
-      std::cout << "Cannot write file \"" << fileName << "\"." << std::endl;
-      SetBit(kFileWriteFailed);
-   }
 }
 
 /// Writes one line per profile that carries a positive weight.
 void ProfilePlotter::WriteInFile(const char *fileName)
 {
-   std::ofstream out;
-   if (!OpenForWriting(out, fileName))
-      return;
+   std::ostringstream out;
    for (const auto &entry : fWeights)
       if (entry.second > 0)
          out << entry.second << " profile_number=" << entry.first << "\n";
-   CloseWritten(out, fileName);
+   WriteWholeFile(fileName, out.str());
 }
 
 /// Replaces the weights by those of a weights file.
@@ -95,9 +111,7 @@ void ProfilePlotter::ReadFromFile(const char *fileName)
 /// Writes depth, physical dose and EBR per bin of the totals as they are.
 void ProfilePlotter::WriteDoseAndEBR(const char *fileName)
 {
-   std::ofstream out;
-   if (!OpenForWriting(out, fileName))
-      return;
+   std::ostringstream out;
    const Int_t n = fDepot->GetNbinsX();
    for (Int_t b = 1; b <= n; ++b) {
       const double depth = fDepot->GetBinCenter(b);
@@ -107,7 +121,7 @@ void ProfilePlotter::WriteDoseAndEBR(const char *fileName)
          ebr = fDepot->GetBinContent(b) / phys;
       out << depth << " " << phys << " " << ebr << "\n";
    }
-   CloseWritten(out, fileName);
+   WriteWholeFile(fileName, out.str());
 }
 
 /// Draws the totals of the weight mode into the current pad; "all" adds the
@@ -221,12 +235,15 @@ void ProfilePlotter::DrawWithWeights(bool)
 void ProfilePlotter::RedrawProfile()
 {
    TVirtualPad *sender = static_cast<TVirtualPad *>(gTQSender);
-   if (!sender)
+   if (!sender || fRedrawing)
       return;
    TVirtualPad *mother = sender->GetMother();
    TGraph *weights = dynamic_cast<TGraph *>(sender->GetListOfPrimitives()->FindObject("profilesWeights"));
    if (!weights)
       return;
+   // Every change below modifies the sender, which emits Modified() again
+   // at once.
+   fRedrawing = kTRUE;
 
    for (Int_t k = 0; k < weights->GetN(); ++k) {
       const int index = fFirstShownProfile + k;
@@ -252,4 +269,5 @@ void ProfilePlotter::RedrawProfile()
       Draw("all");
       mother->cd(0);
    }
+   fRedrawing = kFALSE;
 }

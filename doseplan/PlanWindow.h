@@ -4,6 +4,7 @@
 #ifndef PlanWindow_h
 #define PlanWindow_h
 
+#include "Rtypes.h"
 #include "TObject.h"
 #include "TString.h"
 
@@ -23,6 +24,8 @@ private:
    ProfilePlotter *fPlotter;
    TString fIrradiation;
    TCanvas *fCanvas;
+
+   ClassDefOverride(PlanWindow, 0)
 };
 
 #endif

@@ -4,12 +4,14 @@
 #ifndef DOSEPLAN_ProfilePlotter
 #define DOSEPLAN_ProfilePlotter
 
+#include "Rtypes.h"
 #include "TNamed.h"
 #include "TString.h"
 
 #include <iosfwd>
 #include <map>
 #include <set>
+#include <string>
 
 class TF1;
 class TGraph;
@@ -65,6 +67,10 @@ public:
    virtual double GetWeight(int index);
    virtual void SetAllWeightsTo(double weight);
    virtual void DrawWithWeights(bool);
+   // Slot of the weights pad's Modified(): takes the edited weights from
+   // the pad that sent it (gTQSender) and redraws both pads. As in ROOT the
+   // pad emits before it sets its flag, so everything the slot changes can
+   // emit again: it ignores signals while it runs.
    virtual void RedrawProfile();
    virtual void WriteInFile(const char *fileName);
    virtual void ReadFromFile(const char *fileName);
@@ -103,9 +109,16 @@ protected:
    // The profiles whose Bragg peak lies in the target's aligned range
    // widened by the margin (mm) on each side.
    std::set<int> SelectProfilesWithin(TF1 *f, double margin);
-   // Open and close a written file, reporting and flagging a failure.
-   Bool_t OpenForWriting(std::ofstream &out, const char *fileName);
-   void CloseWritten(std::ofstream &out, const char *fileName);
+   // Writes the text as the file, whole or not at all, reporting and
+   // flagging a failure.
+   Bool_t WriteWholeFile(const char *fileName, const std::string &text);
+
+private:
+   // Set while RedrawProfile runs: the pad it redraws emits Modified()
+   // again before its flag is set.
+   Bool_t fRedrawing = kFALSE; //!
+
+   ClassDefOverride(ProfilePlotter, 0)
 };
 
 class XRaysPP : public ProfilePlotter {

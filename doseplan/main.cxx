@@ -10,6 +10,7 @@
 #include "TCanvas.h"
 #include "TError.h"
 #include "TH1F.h"
+#include "TPluginManager.h"
 #include "TF1.h"
 #include "TGMenu.h"
 #include "TROOT.h"
@@ -31,6 +32,60 @@ namespace {
 const char *const kUsage =
    "Usage: doseplan IRRAD_P|IRRAD_C|IRRAD_X tumourFile [display: OUI (default) or NON] [--save FILE]";
 
+const char *const kHelp =
+   "Plans one irradiation: fits the weights of the beam's pristine depth-dose profiles so that the\n"
+   "biological dose is flat over the tumours of the tumour file, prints the fit quality and writes\n"
+   "the dose and EBR table DoseEBR-<TYPE>.txt into the working directory.\n"
+   "\n"
+   "  IRRAD_P|IRRAD_C|IRRAD_X  the beam, any case: protons, carbon-12 ions, X-rays; the profiles are\n"
+   "                           read from $WORM_TPS_DATA_DIR/Proton, /C12 or /X (asked when unset)\n"
+   "  tumourFile               lines such as \"xMin = 12.5, xMax = 18 ==> Organe : TUMEUR\"\n"
+   "  display                  OUI or YES (any case) keeps the plan on screen; anything else does not\n"
+   "  --save FILE              also saves the plan as .pdf, .png, .svg, .eps, .ps or .json\n"
+   "  -b                       the framework's batch mode: no window (its other options: -n -q -l -x)\n"
+   "  -h, --help               prints this help\n"
+   "  --version                prints the version";
+
+// Usage to standard output with status 0 for -h and --help, the version
+// for --version; -1 when neither was asked. Asked before the framework
+// sees the command line, which would answer with its own.
+int AnswerHelpOrVersion(int argc, char **argv)
+{
+   for (int i = 1; i < argc; ++i) {
+      if (!std::strcmp(argv[i], "-h") || !std::strcmp(argv[i], "--help")) {
+         std::cout << kUsage << "\n\n" << kHelp << std::endl;
+         return 0;
+      }
+      if (!std::strcmp(argv[i], "--version")) {
+         std::cout << "doseplan " << WORM_TPS_VERSION << std::endl;
+         return 0;
+      }
+   }
+   return -1;
+}
+
+// Lets the framework take its options (-b, -n, -q, ...) out of the command
+// line wherever they stand, and returns what is left: the program's own
+// arguments. The framework is shown only the words that start with '-':
+// it would take an existing file or directory as an input of its own too.
+std::vector<char *> TakeFrameworkOptions(TApplication *&app, int argc, char **argv)
+{
+   std::vector<char *> options{argv[0]};
+   for (int i = 1; i < argc; ++i)
+      if (argv[i][0] == '-')
+         options.push_back(argv[i]);
+   int nOptions = (int)options.size();
+   options.push_back(nullptr);
+   app = new TApplication("doseplan", &nOptions, options.data());
+   const std::set<char *> left(options.begin(), options.begin() + nOptions);
+   std::vector<char *> arguments{argv[0]};
+   for (int i = 1; i < argc; ++i)
+      if (argv[i][0] != '-' || left.count(argv[i]))
+         arguments.push_back(argv[i]);
+   arguments.push_back(nullptr);
+   return arguments;
+}
+
 // Takes "--save FILE" out of the arguments, wherever it stands after the
 // program name. Returns false when "--save" has no file name after it.
 bool TakeSaveOption(int &argc, char **argv, TString &saveFile)
@@ -48,6 +103,20 @@ bool TakeSaveOption(int &argc, char **argv, TString &saveFile)
    argv[kept] = nullptr;
    argc = kept;
    return true;
+}
+
+// Has the plugin that writes the picture file loaded while the profiles are
+// read and the plan is fitted (.json needs none).
+void LoadPictureWriter(const TString &fileName)
+{
+   TPluginManager *plugins = gROOT->GetPluginManager();
+   TPluginHandler *handler = nullptr;
+   if (fileName.EndsWith(".png"))
+      handler = plugins->FindHandler("TImage");
+   else if (fileName.EndsWith(".pdf") || fileName.EndsWith(".svg") || fileName.EndsWith(".ps"))
+      handler = plugins->FindHandler("TVirtualPS", TString(fileName(fileName.Last('.') + 1, fileName.Length())));
+   if (handler)
+      handler->LoadPlugin();
 }
 
 // Whether a save announced the file it created ("... file X has been
@@ -147,9 +216,15 @@ struct Tumour {
 // after saying why, when the file cannot be read to its end.
 bool ReadTumours(const TString &fileName, double gridMin, double gridMax, std::vector<Tumour> &tumours)
 {
+   // a FIFO without a writer would block the opening for ever
+   FileStat_t st;
+   if (gSystem->GetPathInfo(fileName, st) == 0 && R_ISFIFO(st.fMode)) {
+      std::cerr << "Tumour file \"" << fileName << "\" is a FIFO: not read." << std::endl;
+      return false;
+   }
    std::ifstream in(fileName.Data());
    if (!in) {
-      std::cout << "Cannot read tumour file \"" << fileName << "\"." << std::endl;
+      std::cerr << "Cannot read tumour file \"" << fileName << "\"." << std::endl;
       return false;
    }
 
@@ -164,11 +239,11 @@ bool ReadTumours(const TString &fileName, double gridMin, double gridMax, std::v
          break;
       ++lineNumber;
       if (read == kReadFailed) {
-         std::cout << "Cannot read tumour file \"" << fileName << "\"." << std::endl;
+         std::cerr << "Cannot read tumour file \"" << fileName << "\"." << std::endl;
          return false;
       }
       if (read == kLineTooLong) {
-         std::cout << "Line " << lineNumber << " of \"" << fileName << "\" is too long." << std::endl;
+         std::cerr << "Line " << lineNumber << " of \"" << fileName << "\" is too long." << std::endl;
          return false;
       }
       if (line.EndsWith("\r"))
@@ -247,6 +322,9 @@ PlanWindow::PlanWindow(ProfilePlotter *plotter, const char *irradiation, TCanvas
       TGPopupMenu *menu = window->GetMenuBar()->AddPopup("&Plan");
       menu->AddEntry("&Save plan\tCtrl+P", 1);
       menu->Connect("Activated(Int_t)", "PlanWindow", this, "SavePlan()");
+      // A frame added to a mapped window shows once mapped and laid out.
+      window->MapSubwindows();
+      window->Layout();
    }
    canvas->Connect("ProcessedEvent(Int_t,Int_t,Int_t,TObject*)", "PlanWindow", this, "KeyPressed()");
 }
@@ -261,28 +339,33 @@ void PlanWindow::SavePlan()
 
 void PlanWindow::KeyPressed()
 {
-   // Ctrl+P arrives as the control character of P.
+   // Ctrl+P arrives as the control character of P, as ROOT's canvas passes
+   // keys on: only while the pointer is over the canvas (something is
+   // selected).
    if (fCanvas->GetEvent() == kKeyPress && fCanvas->GetEventX() == ('P' & 0x1f))
       SavePlan();
 }
 
 int main(int argc, char **argv)
 {
+   const int answered = AnswerHelpOrVersion(argc, argv);
+   if (answered >= 0)
+      return answered;
    for (int i = 0; i < argc; ++i)
       std::cout << i << " -> " << argv[i] << std::endl;
+
+   TApplication *app = nullptr;
+   std::vector<char *> arguments = TakeFrameworkOptions(app, argc, argv);
+   int nArguments = (int)arguments.size() - 1;
    TString saveFile;
-   if (!TakeSaveOption(argc, argv, saveFile)) {
-      std::cout << kUsage << std::endl;
-      return 2;
-   }
-   if (argc < 3) {
-      std::cout << kUsage << std::endl;
+   if (!TakeSaveOption(nArguments, arguments.data(), saveFile) || nArguments < 3) {
+      std::cerr << kUsage << std::endl;
       return 2;
    }
 
-   TString irradiation = argv[1];
-   const TString tumourFile = argv[2];
-   TString display = argc > 3 ? argv[3] : "OUI";
+   TString irradiation = arguments[1];
+   const TString tumourFile = arguments[2];
+   TString display = nArguments > 3 ? arguments[3] : "OUI";
    const TString typed = irradiation;
    std::cout << "Irradiation     : " << irradiation << std::endl;
    std::cout << "fichier tumeurs : " << tumourFile << std::endl;
@@ -291,11 +374,11 @@ int main(int argc, char **argv)
    irradiation.ToUpper();
    display.ToUpper();
    const bool keepDisplay = display.Contains("OUI") || display.Contains("YES");
-   // Without display no window may ever open, and nothing graphical is
-   // loaded when the application starts.
+   // Without display no window may ever open.
    if (!keepDisplay)
       gROOT->SetBatch(kTRUE);
-   TApplication app("doseplan", &argc, argv);
+   if (!saveFile.IsNull())
+      LoadPictureWriter(saveFile);
 
    const char *env = gSystem->Getenv("WORM_TPS_DATA_DIR");
    TString dataDir = env ? env : "";
@@ -304,7 +387,7 @@ int main(int argc, char **argv)
                 << "des faisceaux ." << std::endl;
       dataDir.ReadLine(std::cin);
       if (dataDir.IsNull()) {
-         std::cout << "No data directory given." << std::endl;
+         std::cerr << "No data directory given." << std::endl;
          return 1;
       }
       gSystem->Setenv("WORM_TPS_DATA_DIR", dataDir);
@@ -326,12 +409,12 @@ int main(int argc, char **argv)
       directory += "/X";
       projectile = "X";
    } else {
-      std::cout << "Unknown irradiation type \"" << typed << "\": use IRRAD_P, IRRAD_C or IRRAD_X." << std::endl;
+      std::cerr << "Unknown irradiation type \"" << typed << "\": use IRRAD_P, IRRAD_C or IRRAD_X." << std::endl;
       return 1;
    }
    plotter->SetProjectile(projectile, directory);
    if (plotter->GetNumberOfProfiles() == 0) {
-      std::cout << "No profile loaded from \"" << directory << "\"." << std::endl;
+      std::cerr << "No profile loaded from \"" << directory << "\"." << std::endl;
       return 1;
    }
 
@@ -356,7 +439,7 @@ int main(int argc, char **argv)
    }
    tumours = MergeOverlapping(tumours, tumourFile);
    if (tumours.empty()) {
-      std::cout << "No tumour to plan in \"" << tumourFile << "\"." << std::endl;
+      std::cerr << "No tumour to plan in \"" << tumourFile << "\"." << std::endl;
       return 1;
    }
 
@@ -372,14 +455,14 @@ int main(int argc, char **argv)
                    << plotter->GetProjectile() << " can reach tumour " << tumour->GetName() << "." << std::endl;
    }
    if (nReached == 0) {
-      std::cout << "No profile of " << plotter->GetProjectile() << " can reach the tumours of \"" << tumourFile
+      std::cerr << "No profile of " << plotter->GetProjectile() << " can reach the tumours of \"" << tumourFile
                 << "\"." << std::endl;
       return 1;
    }
 
    plotter->FindWeightsMatrix();
    if (plotter->TestBit(ProfilePlotter::kFitFailed)) {
-      std::cout << "The fit of \"" << tumourFile << "\" failed: no table written." << std::endl;
+      std::cerr << "The fit of \"" << tumourFile << "\" failed: no table written." << std::endl;
       return 1;
    }
    plotter->WriteDoseAndEBR(Form("DoseEBR-%s.txt", irradiation.Data()));
@@ -397,10 +480,13 @@ int main(int argc, char **argv)
       std::cerr << "No display available: the plan is not shown." << std::endl;
       return 0;
    }
-   canvas->Connect("Closed()", "TApplication", gApplication, "Terminate()");
+   // Closing the window ends the program, ROOT's way: the window's own
+   // signal, as TCanvas::Closed() is not emitted on a window close.
+   if (auto *window = dynamic_cast<TRootCanvas *>(canvas->GetCanvasImp()))
+      window->Connect("CloseWindow()", "TApplication", gApplication, "Terminate()");
    if (TVirtualPad *weightsPad = canvas->GetPad(1))
       weightsPad->Connect("Modified()", "ProfilePlotter", plotter, "RedrawProfile()");
    new PlanWindow(plotter, irradiation, canvas);
-   app.Run(kFALSE);
+   app->Run(kFALSE);
    return 0;
 }

@@ -9,7 +9,7 @@ packages=(
   libqhull-dev
   googletest libgtest-dev
   libbenchmark-dev
-  hyperfine time
+  hyperfine time gnuplot-nox
   pkg-config libcairo2-dev libpango1.0-dev libpng-dev zlib1g-dev fonts-texgyre fonts-liberation
   poppler-utils libxml2-utils
   libgtk-3-dev xvfb xauth xdotool x11-utils imagemagick

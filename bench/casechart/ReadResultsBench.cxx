@@ -25,26 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Records are never freed by casechart; the benchmark frees them between
-/// iterations so that memory does not grow with the number of iterations.
-void FreeRecords(WormResults_t& results)
-{
-   for (auto& [category, dated] : results) {
-      for (auto& [date, handle] : dated) {
-         if (category == "EXAMEN_SANTE")
-            delete static_cast<SanteData*>(handle);
-         else if (category == "CT_IMAGE")
-            delete static_cast<CTImageData*>(handle);
-         else if (category == "CONTOURAGE")
-            delete static_cast<RTImageData*>(handle);
-         else if (category == "PLANIFICATION_TRAITEMENT")
-            delete static_cast<RTDoseData*>(handle);
-         else if (category == "CHOIX_PROTOCOLE")
-            delete static_cast<ProtocoleData*>(handle);
-      }
-   }
-}
-
 /// Swallows the readers' console lines, which would otherwise time the terminal.
 class NullBuffer : public std::streambuf {
 protected:
@@ -64,7 +44,8 @@ void BM_Read_Results(benchmark::State& state)
       WormResults_t results = Read_Results(worm.c_str());
       benchmark::DoNotOptimize(results);
       state.PauseTiming();
-      FreeRecords(results);
+      // the records of each read, freed so that memory does not grow with the iterations
+      Delete_Records(results);
       state.ResumeTiming();
    }
    std::cout.rdbuf(console);

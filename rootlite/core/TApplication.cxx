@@ -5,6 +5,7 @@
 
 #include "TError.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -28,20 +29,25 @@ const bool gSlotsRegistered = [] {
 // cannot be opened.
 using GuiInit_t = bool (*)();
 
+// The framework's options, printed for -?, -h... and --help.
 void PrintUsage(const char *program)
 {
-   std::cout << "Usage: " << program << " [-b] [-n] [-q] [-l] [-x] [-t] [-memstat] [--version] [-?|-h|--help]"
-             << " [dir] [file1 file2 ...]\n"
-             << "Options:\n"
-             << "  -b : run in batch mode without graphics\n"
-             << "  -n : do not execute logon and logoff macros\n"
-             << "  -q : exit after processing command line macro files\n"
-             << "  -l : do not show splash screen\n"
-             << "  -x : exit on exception\n"
-             << "  -t : enable thread-safety and implicit multi-threading\n"
-             << "  -memstat : run with memory usage monitoring\n"
-             << "  --version : print the framework version and exit\n"
-             << "  -?, -h, --help : print this help and exit" << std::endl;
+   std::fprintf(stderr,
+                "Usage: %s [-b] [-n] [-q] [-l] [-x] [-t] [-e expression] [--web[=...]] [--version] [-config]\n"
+                "       [-?|-h|--help] [dir] [file1 file2 ...] [-- macro arguments]\n"
+                "Options:\n"
+                "  -b : run in batch mode without graphics\n"
+                "  -n : do not execute logon and logoff macros\n"
+                "  -q : exit after processing command line macro files\n"
+                "  -l : do not show splash screen\n"
+                "  -x : exit on exception\n"
+                "  -t : enable thread-safety and implicit multi-threading\n"
+                "  -e expression : request execution of the given expression\n"
+                "  --web : use the web display\n"
+                "  --version : print the framework version and exit\n"
+                "  -config : print the configuration options and exit\n"
+                "  -?, -h, --help : print this help and exit\n",
+                program);
 }
 } // namespace
 
@@ -68,7 +74,9 @@ void TApplication::InitializeGraphics()
       gROOT->SetBatch(kTRUE);
       return;
    }
-   void *module = ::dlopen(ROOTLITE_GUI_MODULE, RTLD_NOW | RTLD_GLOBAL);
+   TString lib = ROOTLITE_GUI_MODULE;
+   gSystem->FindDynamicLibrary(lib, kTRUE);
+   void *module = ::dlopen(lib.Data(), RTLD_NOW | RTLD_GLOBAL);
    if (!module) {
       ::Error("TApplication::InitializeGraphics", "cannot load the canvas GUI: %s", ::dlerror());
       gROOT->SetBatch(kTRUE);
@@ -92,67 +100,80 @@ char *TApplication::Argv(Int_t index) const
 void TApplication::GetOptions(Int_t *argc, char **argv)
 {
    if (!argc || !argv) return;
+   static char null[1] = {""};
    const char *program = *argc > 0 && argv[0] ? argv[0] : fAppName.Data();
-   std::vector<char *> kept;
-   if (*argc > 0) kept.push_back(argv[0]);
-   Bool_t rest = kFALSE;
+   TString pwd;
    for (Int_t i = 1; i < *argc; ++i) {
       char *arg = argv[i];
-      if (!arg) continue;
-      if (rest) {
-         kept.push_back(arg);
+      if (!arg) {
+         argv[i] = null;
          continue;
       }
-      if (!std::strcmp(arg, "--")) {
-         rest = kTRUE;
-         continue;
-      }
-      if (!std::strcmp(arg, "-?") || !std::strncmp(arg, "-h", 2) || !std::strcmp(arg, "--help")) {
+      if (!std::strcmp(arg, "-?") || !std::strncmp(arg, "-h", 2) || !std::strncmp(arg, "--help", 6)) {
          PrintUsage(program);
          std::exit(0);
-      }
-      if (!std::strcmp(arg, "--version")) {
-         std::cout << "ROOT Version: " << gROOT->GetVersion() << std::endl;
+      } else if (!std::strncmp(arg, "--version", 9)) {
+         std::fprintf(stderr, "ROOT Version: %s\n", gROOT->GetVersion());
          std::exit(0);
-      }
-      if (!std::strcmp(arg, "-b")) {
+      } else if (!std::strcmp(arg, "-config")) {
+         std::fprintf(stderr, "ROOT ./configure options:\n\n");
+         std::exit(0);
+      } else if (!std::strcmp(arg, "-b")) {
          gROOT->SetBatch(kTRUE);
-         continue;
-      }
-      if (!std::strcmp(arg, "-n")) {
+         argv[i] = null;
+      } else if (!std::strcmp(arg, "-n")) {
          fNoLog = kTRUE;
-         continue;
-      }
-      if (!std::strcmp(arg, "-q")) {
+         argv[i] = null;
+      } else if (!std::strcmp(arg, "-q")) {
          fQuit = kTRUE;
-         continue;
-      }
-      if (!std::strcmp(arg, "-l")) {
+         argv[i] = null;
+      } else if (!std::strcmp(arg, "-l")) {
          fNoLogo = kTRUE;
-         continue;
-      }
-      if (!std::strcmp(arg, "-x") || !std::strcmp(arg, "-t") || !std::strcmp(arg, "-memstat") ||
-          !std::strcmp(arg, "-splash")) {
-         continue;
-      }
-      if (arg[0] != '-' && arg[0] != '+') {
+         argv[i] = null;
+      } else if (!std::strcmp(arg, "-x") || !std::strcmp(arg, "-t") || !std::strcmp(arg, "-splash") ||
+                 !std::strncmp(arg, "--web", 5)) {
+         argv[i] = null;
+      } else if (!std::strcmp(arg, "-e")) {
+         argv[i] = null;
+         if (++i < *argc) {
+            fFiles->Add(new TNamed(argv[i], "expression"));
+            argv[i] = null;
+         } else {
+            ::Warning("TApplication::GetOptions", "-e must be followed by an expression.");
+         }
+      } else if (!std::strcmp(arg, "--")) {
+         // the arguments of a macro: without one they are dropped
+         ::Warning("TApplication::GetOptions",
+                   "no macro to pass arguments to was provided. Everything after the -- will be ignored.");
+         for (; i < *argc; ++i) argv[i] = null;
+      } else if (arg[0] != '-' && arg[0] != '+' && *arg) {
          struct stat st;
          if (::stat(arg, &st) == 0) {
             if (S_ISDIR(st.st_mode)) {
-               fWorkDir = arg;
-               continue;
-            }
-            if (S_ISREG(st.st_mode) && st.st_size > 0) {
+               // the first directory is the working directory while the
+               // rest of the line is examined
+               if (pwd.IsNull()) {
+                  pwd = gSystem->WorkingDirectory();
+                  fWorkDir = arg;
+                  gSystem->ChangeDirectory(arg);
+                  argv[i] = null;
+               }
+            } else if (st.st_size > 0) {
                fFiles->Add(new TNamed(arg, ""));
-               continue;
+               argv[i] = null;
+            } else {
+               ::Warning("TApplication::GetOptions", "file %s has size 0, skipping", arg);
             }
          }
       }
-      kept.push_back(arg);
    }
-   for (size_t i = 0; i < kept.size(); ++i) argv[i] = kept[i];
-   if ((Int_t)kept.size() < *argc) argv[kept.size()] = nullptr;
-   *argc = (Int_t)kept.size();
+   if (!pwd.IsNull()) gSystem->ChangeDirectory(pwd);
+   // what was handled, and every empty argument, goes
+   Int_t kept = 0;
+   for (Int_t i = 0; i < *argc; ++i)
+      if (i == 0 || std::strcmp(argv[i], "")) argv[kept++] = argv[i];
+   if (kept < *argc) argv[kept] = nullptr;
+   *argc = kept;
 }
 
 void TApplication::Run(Bool_t retrn)

@@ -17,9 +17,13 @@ public:
    const char *ClassName() const override { return "TApplication"; }
    const char *GetName() const override { return fAppName.Data(); }
 
-   // Recognised options are removed from the caller's argc/argv; existing
-   // directories and non-empty files given on the line are taken as input
-   // files and removed as well.
+   // Takes the framework's options out of the caller's argc/argv, wherever
+   // they stand: -b (batch), -n, -q, -l, -x, -t, -splash, --web[=...],
+   // -e EXPR, and "--" with everything after it; -?, -h..., --help...,
+   // --version... and -config print and end the process. As ROOT does, the
+   // first existing directory and every existing non-empty file are taken
+   // as inputs and removed too, and so is every empty argument; other words
+   // (unknown options included) stay, in their order.
    virtual void GetOptions(Int_t *argc, char **argv);
 
    void *GetSender() override { return this; }

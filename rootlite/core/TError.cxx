@@ -1,6 +1,8 @@
 #include "TError.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,7 +14,7 @@ const char *LevelName(Int_t level)
 {
    if (level >= kFatal) return "Fatal";
    if (level >= kSysError) return "SysError";
-   if (level >= kBreak) return "*** Break ***";
+   if (level >= kBreak) return "\n *** Break ***";
    if (level >= kError) return "Error";
    if (level >= kWarning) return "Warning";
    if (level >= kInfo) return "Info";
@@ -44,12 +46,15 @@ void DefaultErrorHandler(Int_t level, Bool_t abort, const char *location, const 
    Int_t ignore = gErrorIgnoreLevel == kUnset ? kPrint : gErrorIgnoreLevel;
    if (level < ignore) return;
    std::string line = LevelName(level);
-   if (location && *location) {
+   if (level >= kBreak && level < kSysError) {
+      line += " ";
+   } else if (location && *location) {
       line += " in <";
       line += location;
-      line += ">";
+      line += ">: ";
+   } else {
+      line += ": ";
    }
-   line += ": ";
    line += msg ? msg : "";
    line += "\n";
    std::fputs(line.c_str(), stderr);
@@ -77,4 +82,21 @@ void ErrorHandler(Int_t level, const char *location, const char *fmt, std::va_li
 void Info(const char *location, const char *msgfmt, ...) { ROOTLITE_FORWARD(kInfo); }
 void Warning(const char *location, const char *msgfmt, ...) { ROOTLITE_FORWARD(kWarning); }
 void Error(const char *location, const char *msgfmt, ...) { ROOTLITE_FORWARD(kError); }
+void Break(const char *location, const char *msgfmt, ...) { ROOTLITE_FORWARD(kBreak); }
 void Fatal(const char *location, const char *msgfmt, ...) { ROOTLITE_FORWARD(kFatal); }
+
+void SysError(const char *location, const char *msgfmt, ...)
+{
+   const int error = errno;
+   std::va_list ap;
+   va_start(ap, msgfmt);
+   std::va_list copy;
+   va_copy(copy, ap);
+   const int n = std::vsnprintf(nullptr, 0, msgfmt, copy);
+   va_end(copy);
+   std::vector<char> text(n > 0 ? n + 1 : 1, '\0');
+   if (n > 0) std::vsnprintf(text.data(), text.size(), msgfmt, ap);
+   va_end(ap);
+   const std::string msg = std::string(text.data()) + " (" + std::strerror(error) + ")";
+   CurrentHandler()(kSysError, kFALSE, location, msg.c_str());
+}

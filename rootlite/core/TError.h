@@ -28,6 +28,10 @@ void ErrorHandler(Int_t level, const char *location, const char *fmt, std::va_li
 void Info(const char *location, const char *msgfmt, ...);
 void Warning(const char *location, const char *msgfmt, ...);
 void Error(const char *location, const char *msgfmt, ...);
+// A break (" *** Break *** message", no location), as the framework reports
+// a signal; a system error adds the text of errno: "(No space left on device)".
+void Break(const char *location, const char *msgfmt, ...);
+void SysError(const char *location, const char *msgfmt, ...);
 void Fatal(const char *location, const char *msgfmt, ...);
 
 #endif

@@ -1,10 +1,12 @@
 // Signals and slots. An object emits a named signal ("Modified()"); every
 // slot connected to it runs, with gTQSender pointing at the sender.
 //
-// ROOT resolves slots given as text through its interpreter. Without one,
-// a slot named as text must have been registered with RegisterSlot (the
-// class name and the slot signature, as in ROOT's Connect), or the slot is
-// given directly as a callable.
+// As in ROOT, a slot named as text belongs to a class with a dictionary: the
+// class has ClassDef and is listed in a LinkDef.h, and the dictionary that
+// ROOT_GENERATE_DICTIONARY makes from it registers the class and its slots
+// here (ROOT's interpreter finds them through TClass). A class without one
+// is refused with ROOT's error line. A slot may also be given directly as a
+// callable.
 #ifndef ROOT_TQObject
 #define ROOT_TQObject
 
@@ -37,7 +39,9 @@ public:
    void BlockAllSignals(Bool_t b) { fSignalsBlocked = b; }
    Bool_t AreAllSignalsBlocked() const { return fSignalsBlocked; }
 
-   // Makes a slot of a class callable by name.
+   // Called by generated dictionaries only: makes a class known, and a slot
+   // of it callable by name.
+   static void RegisterDictionaryClass(const char *receiver_class);
    static void RegisterSlot(const char *receiver_class, const char *slot, std::function<void(void *)> call);
 
 private:

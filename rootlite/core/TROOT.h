@@ -7,6 +7,7 @@
 
 #include "TDirectory.h"
 #include "TList.h"
+#include "TPluginManager.h"
 
 class TColor;
 class TVirtualPad;
@@ -41,6 +42,8 @@ public:
 
    TVirtualPad *GetSelectedPad() const { return fSelectPad; }
    void SetSelectedPad(TVirtualPad *pad) { fSelectPad = pad; }
+
+   TPluginManager *GetPluginManager() const { return gPluginMgr; }
 
    static Bool_t Initialized() { return kTRUE; }
    const char *GetVersion() const { return "6.32/00-rootlite"; }

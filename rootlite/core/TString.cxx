@@ -624,6 +624,21 @@ char *Form(const char *fmt, ...)
    return buf.data();
 }
 
+namespace {
+// Whether the pattern is a class of plain characters, "[abc]" or "[abc]+"
+// (no range, negation or escape): its characters and whether it matches a
+// run. Such delimiters, the usual ones, are searched without a regexp.
+Bool_t PlainCharClass(const TString &re, std::string &chars, Bool_t &run)
+{
+   const std::string p = re.Data();
+   run = p.size() > 2 && p.back() == '+';
+   const std::size_t close = p.size() - (run ? 2 : 1);
+   if (p.size() < 3 || p[0] != '[' || p[close] != ']' || close < 2) return kFALSE;
+   chars = p.substr(1, close - 1);
+   return chars.find_first_of("[]^-\\") == std::string::npos;
+}
+} // namespace
+
 Bool_t TString::Tokenize(TString &tok, Ssiz_t &from, const char *delim) const
 {
    tok = "";
@@ -631,9 +646,20 @@ Bool_t TString::Tokenize(TString &tok, Ssiz_t &from, const char *delim) const
    if (len <= 0 || from > len - 1 || from < 0) return kFALSE;
    TString rdelim(delim ? delim : " ");
    if (rdelim.Length() == 1) rdelim = "[" + rdelim + "]+";
-   const TRegexp rg(rdelim);
    Ssiz_t ext = 0;
-   const Ssiz_t pos = Index(rg, &ext, from);
+   Ssiz_t pos = kNPOS;
+   std::string chars;
+   Bool_t run = kFALSE;
+   if (PlainCharClass(rdelim, chars, run)) {
+      const std::size_t at = fData.find_first_of(chars, std::size_t(from));
+      if (at != std::string::npos) {
+         const std::size_t end = run ? fData.find_first_not_of(chars, at) : at + 1;
+         pos = Ssiz_t(at);
+         ext = Ssiz_t((end == std::string::npos ? fData.size() : end) - at);
+      }
+   } else {
+      pos = Index(TRegexp(rdelim), &ext, from);
+   }
    if (pos == kNPOS || pos > from) {
       const Ssiz_t last = pos != kNPOS ? pos - 1 : len;
       tok = (*this)(from, last - from + 1);
@@ -644,4 +670,40 @@ Bool_t TString::Tokenize(TString &tok, Ssiz_t &from, const char *delim) const
    }
    from = pos + ext;
    return kTRUE;
+}
+
+std::string ROOT::RootLite::ValidUtf8(std::string_view text)
+{
+   std::string out;
+   out.reserve(text.size());
+   const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+   for (std::size_t i = 0; i < text.size();) {
+      const unsigned c = byte(i);
+      std::size_t n = 0;
+      unsigned lo = 0x80, hi = 0xBF; // range of the second byte
+      if (c < 0x80) n = 1;
+      else if (c >= 0xC2 && c <= 0xDF) n = 2;
+      else if (c >= 0xE0 && c <= 0xEF) {
+         n = 3;
+         if (c == 0xE0) lo = 0xA0; // no overlong form
+         if (c == 0xED) hi = 0x9F; // no surrogate
+      } else if (c >= 0xF0 && c <= 0xF4) {
+         n = 4;
+         if (c == 0xF0) lo = 0x90;
+         if (c == 0xF4) hi = 0x8F; // nothing beyond U+10FFFF
+      }
+      Bool_t valid = n > 0;
+      for (std::size_t k = 1; valid && k < n; ++k) {
+         const unsigned b = byte(i + k);
+         valid = k == 1 ? (b >= lo && b <= hi) : (b >= 0x80 && b <= 0xBF);
+      }
+      if (valid) {
+         out.append(text.substr(i, n));
+         i += n;
+      } else {
+         out += "\xEF\xBF\xBD";
+         ++i;
+      }
+   }
+   return out;
 }

@@ -240,6 +240,14 @@ char *Form(const char *fmt, ...)
 #endif
    ;
 
+namespace ROOT {
+namespace RootLite {
+// The text with every byte that starts no valid UTF-8 sequence replaced by
+// U+FFFD, so that the readers of SVG and JSON files accept it.
+std::string ValidUtf8(std::string_view text);
+} // namespace RootLite
+} // namespace ROOT
+
 namespace std {
 template <>
 struct hash<TString> {

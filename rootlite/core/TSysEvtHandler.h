@@ -1,11 +1,32 @@
-// Handlers of system events that the event loop dispatches. A file
-// handler watches one file descriptor; the loop calls its Notify when the
-// descriptor is ready, so that a program can wait for input while the
-// windows stay live.
+// Handlers of system events. A file handler watches one file descriptor;
+// the event loop calls its Notify when the descriptor is ready, so that a
+// program can wait for input while the windows stay live. A signal handler
+// is notified when its signal arrives: an asynchronous one at once (from
+// the signal itself), a synchronous one from the event loop.
 #ifndef ROOT_TSysEvtHandler
 #define ROOT_TSysEvtHandler
 
 #include "TObject.h"
+
+// The signals in the framework's order (TUnixSystem's table follows it).
+enum ESignals {
+   kSigBus,
+   kSigSegmentationViolation,
+   kSigSystem,
+   kSigPipe,
+   kSigIllegalInstruction,
+   kSigAbort,
+   kSigQuit,
+   kSigInterrupt,
+   kSigWindowChanged,
+   kSigAlarm,
+   kSigChild,
+   kSigUrgent,
+   kSigFloatingException,
+   kSigTermination,
+   kSigUser1,
+   kSigUser2
+};
 
 class TSysEvtHandler : public TObject {
 public:
@@ -45,6 +66,28 @@ public:
 private:
    int fFd;
    int fMask;
+};
+
+class TSignalHandler : public TSysEvtHandler {
+public:
+   TSignalHandler(ESignals sig, Bool_t sync = kTRUE) : fSignal(sig), fSync(sync) {}
+   ~TSignalHandler() override { Remove(); }
+
+   const char *ClassName() const override { return "TSignalHandler"; }
+   ESignals GetSignal() const { return fSignal; }
+   void SetSignal(ESignals sig) { fSignal = sig; }
+   Bool_t IsSync() const { return fSync; }
+   Bool_t IsAsync() const { return !fSync; }
+   // Called when the signal arrived; the default does nothing.
+   Bool_t Notify() override { return kFALSE; }
+   // Registers with gSystem, which then traps the signal, or takes the
+   // handler out again.
+   void Add() override;
+   void Remove() override;
+
+private:
+   ESignals fSignal;
+   Bool_t fSync;
 };
 
 #endif

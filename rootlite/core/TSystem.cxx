@@ -1,14 +1,17 @@
 #include "TSystem.h"
 
+#include "TError.h"
 #include "TList.h"
 #include "TSysEvtHandler.h"
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <poll.h>
+#include <string>
 #include <vector>
 #include <sys/stat.h>
 #include <thread>
@@ -20,12 +23,119 @@ TSystem gUnixSystem;
 
 TSystem *gSystem = &gUnixSystem;
 
+// ---------------------------------------------------------------- signals
+
+namespace {
+struct SignalEntry {
+   int fCode;
+   const char *fName;
+};
+
+// In the order of ESignals, with the system layer's wording.
+const SignalEntry kSignalMap[] = {{SIGBUS, "bus error"},
+                                  {SIGSEGV, "segmentation violation"},
+                                  {SIGSYS, "bad argument to system call"},
+                                  {SIGPIPE, "write on a pipe with no one to read it"},
+                                  {SIGILL, "illegal instruction"},
+                                  {SIGABRT, "abort"},
+                                  {SIGQUIT, "quit"},
+                                  {SIGINT, "interrupt"},
+                                  {SIGWINCH, "window size change"},
+                                  {SIGALRM, "alarm clock"},
+                                  {SIGCHLD, "death of a child"},
+                                  {SIGURG, "urgent data arrived on an I/O channel"},
+                                  {SIGFPE, "floating point exception"},
+                                  {SIGTERM, "termination signal"},
+                                  {SIGUSR1, "user-defined signal 1"},
+                                  {SIGUSR2, "user-defined signal 2"}};
+constexpr int kNSignals = sizeof(kSignalMap) / sizeof(kSignalMap[0]);
+
+struct sigaction gOldActions[kNSignals];
+bool gTrapped[kNSignals] = {};
+volatile sig_atomic_t gPending[kNSignals] = {};
+
+void UnixSigHandler(int code)
+{
+   for (int i = 0; i < kNSignals; ++i)
+      if (kSignalMap[i].fCode == code && gSystem) gSystem->DispatchSignals(ESignals(i));
+}
+
+// Blocks the signals that remove temporaries while their list changes.
+class TempListGuard {
+public:
+   TempListGuard()
+   {
+      sigset_t block;
+      sigemptyset(&block);
+      sigaddset(&block, SIGINT);
+      sigaddset(&block, SIGTERM);
+      pthread_sigmask(SIG_BLOCK, &block, &fOld);
+   }
+   ~TempListGuard() { pthread_sigmask(SIG_SETMASK, &fOld, nullptr); }
+
+private:
+   sigset_t fOld;
+};
+
+// The temporaries of TempFileName not yet renamed or removed.
+std::vector<std::string> &PendingTemps()
+{
+   static std::vector<std::string> temps;
+   return temps;
+}
+
+void ForgetTemp(const char *name)
+{
+   if (!name) return;
+   TempListGuard guard;
+   auto &temps = PendingTemps();
+   for (auto it = temps.begin(); it != temps.end(); ++it)
+      if (*it == name) {
+         temps.erase(it);
+         return;
+      }
+}
+
+// Removes the pending temporaries and ends the process, from the signal
+// itself: only calls that are safe there (unlink, write, _exit).
+class TTempFileRemover : public TSignalHandler {
+public:
+   explicit TTempFileRemover(ESignals sig) : TSignalHandler(sig, kFALSE) {}
+   Bool_t Notify() override
+   {
+      for (const std::string &temp : PendingTemps()) ::unlink(temp.c_str());
+      // the interactive framework's words for Ctrl+C, the signal's name else
+      const char *what = GetSignal() == kSigInterrupt ? "keyboard interrupt" : TSystem::SigName(GetSignal());
+      char line[128] = "\n *** Break *** ";
+      std::strncat(line, what, sizeof(line) - std::strlen(line) - 2);
+      std::strcat(line, "\n");
+      const ssize_t ignored = ::write(STDERR_FILENO, line, std::strlen(line));
+      (void)ignored;
+      gSystem->Exit(128 + kSignalMap[GetSignal()].fCode, kFALSE);
+      return kTRUE;
+   }
+};
+
+void InstallTempFileRemovers()
+{
+   static TTempFileRemover *interrupt = nullptr;
+   if (interrupt) return;
+   interrupt = new TTempFileRemover(kSigInterrupt);
+   interrupt->Add();
+   (new TTempFileRemover(kSigTermination))->Add();
+}
+} // namespace
+
+
 namespace {
 // How long a wait for a file handler may keep window events waiting.
 const int kGuiPollMilliSec = 10;
 } // namespace
 
-TSystem::TSystem(const char *name, const char *title) : TNamed(name, title), fFileHandlers(new TList) {}
+TSystem::TSystem(const char *name, const char *title)
+   : TNamed(name, title), fFileHandlers(new TList), fSignalHandlers(new TList)
+{
+}
 
 const char *TSystem::Getenv(const char *env) { return env ? std::getenv(env) : nullptr; }
 
@@ -105,7 +215,13 @@ int TSystem::GetPathInfo(const char *path, FileStat_t &buf)
    return 0;
 }
 
-int TSystem::Unlink(const char *name) { return name ? ::unlink(name) : -1; }
+int TSystem::Unlink(const char *name)
+{
+   if (!name) return -1;
+   const int result = ::unlink(name);
+   ForgetTemp(name);
+   return result;
+}
 
 const char *TSystem::BaseName(const char *pathname)
 {
@@ -124,6 +240,35 @@ TString TSystem::GetDirName(const char *pathname)
    if (slash == kNPOS) return ".";
    if (slash == 0) return "/";
    return p(0, slash);
+}
+
+const char *TSystem::GetDynamicPath()
+{
+   if (fDynamicPath.IsNull()) {
+      std::vector<char> exe(4096);
+      const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size() - 1);
+      if (n > 0) fDynamicPath = GetDirName(TString(exe.data(), n)) + "/" + ROOTLITE_MODULE_DIR;
+      const char *ld = Getenv("LD_LIBRARY_PATH");
+      if (ld && *ld) fDynamicPath += TString(fDynamicPath.IsNull() ? "" : ":") + ld;
+   }
+   return fDynamicPath.Data();
+}
+
+const char *TSystem::FindDynamicLibrary(TString &lib, Bool_t quiet)
+{
+   const TString path = GetDynamicPath();
+   Ssiz_t from = 0;
+   TString dir;
+   while (path.Tokenize(dir, from, ":")) {
+      if (dir.IsNull()) continue;
+      const TString candidate = dir + "/" + lib;
+      if (!AccessPathName(candidate)) {
+         lib = candidate;
+         return lib.Data();
+      }
+   }
+   if (!quiet) ::Error("TSystem::FindDynamicLibrary", "%s does not exist in %s", lib.Data(), path.Data());
+   return nullptr;
 }
 
 char *TSystem::ConcatFileName(const char *dir, const char *name)
@@ -182,6 +327,15 @@ void TSystem::Run()
 
 Bool_t TSystem::DispatchOneEvent(Bool_t pendingOnly)
 {
+   // the synchronous signal handlers whose signal came meanwhile
+   for (int sig = 0; sig < kNSignals; ++sig) {
+      if (!gPending[sig]) continue;
+      gPending[sig] = 0;
+      for (TObject *obj : *fSignalHandlers) {
+         auto *h = static_cast<TSignalHandler *>(obj);
+         if (h->GetSignal() == sig && h->IsSync() && h->IsActive()) h->Notify();
+      }
+   }
    if (fFileHandlers->GetSize() == 0) return fDispatcher ? fDispatcher(pendingOnly) : kFALSE;
    const Bool_t gui = fDispatcher != nullptr;
    while (true) {
@@ -216,4 +370,111 @@ Bool_t TSystem::DispatchOneEvent(Bool_t pendingOnly)
       }
       if (dispatched || pendingOnly) return dispatched;
    }
+}
+
+const char *TSystem::SigName(ESignals sig)
+{
+   return sig >= 0 && sig < kNSignals ? kSignalMap[sig].fName : "";
+}
+
+void TSignalHandler::Add()
+{
+   if (gSystem) gSystem->AddSignalHandler(this);
+}
+
+void TSignalHandler::Remove()
+{
+   if (gSystem) gSystem->RemoveSignalHandler(this);
+}
+
+void TSystem::AddSignalHandler(TSignalHandler *h)
+{
+   if (!h || fSignalHandlers->FindObject(h)) return;
+   fSignalHandlers->Add(h);
+   const int sig = h->GetSignal();
+   if (sig < 0 || sig >= kNSignals || gTrapped[sig]) return;
+   struct sigaction action;
+   std::memset(&action, 0, sizeof(action));
+   action.sa_handler = UnixSigHandler;
+   sigemptyset(&action.sa_mask);
+   action.sa_flags = SA_RESTART;
+   if (::sigaction(kSignalMap[sig].fCode, &action, &gOldActions[sig]) == 0) gTrapped[sig] = true;
+}
+
+TSignalHandler *TSystem::RemoveSignalHandler(TSignalHandler *h)
+{
+   if (!h || !fSignalHandlers->Remove(h)) return nullptr;
+   const int sig = h->GetSignal();
+   for (TObject *obj : *fSignalHandlers)
+      if (static_cast<TSignalHandler *>(obj)->GetSignal() == sig) return h;
+   if (sig >= 0 && sig < kNSignals && gTrapped[sig]) {
+      ::sigaction(kSignalMap[sig].fCode, &gOldActions[sig], nullptr);
+      gTrapped[sig] = false;
+   }
+   return h;
+}
+
+void TSystem::DispatchSignals(ESignals sig)
+{
+   if (sig < 0 || sig >= kNSignals) return;
+   for (TObject *obj : *fSignalHandlers) {
+      auto *h = static_cast<TSignalHandler *>(obj);
+      if (h->GetSignal() != sig || !h->IsActive()) continue;
+      if (h->IsAsync())
+         h->Notify();
+      else
+         gPending[sig] = 1;
+   }
+}
+
+// ------------------------------------------------------------ temporaries
+
+int TSystem::Rename(const char *from, const char *to)
+{
+   if (!from || !to) return -1;
+   const int result = ::rename(from, to);
+   if (result == 0) ForgetTemp(from);
+   return result;
+}
+
+int TSystem::Chmod(const char *file, UInt_t mode) { return file ? ::chmod(file, mode) : -1; }
+
+int TSystem::Umask(Int_t mask) { return (int)::umask((mode_t)mask); }
+
+const char *TSystem::GetError() { return std::strerror(errno); }
+
+const char *TSystem::TempDirectory() const
+{
+   const char *dir = std::getenv("TMPDIR");
+   return dir && *dir ? dir : "/tmp";
+}
+
+FILE *TSystem::TempFileName(TString &base, const char *dir, const char *suffix)
+{
+   char *path = ConcatFileName(dir ? dir : TempDirectory(), base);
+   base = path;
+   delete[] path;
+   base += "XXXXXX";
+   const int suffixLength = suffix ? (int)std::strlen(suffix) : 0;
+   if (suffixLength) base += suffix;
+   std::vector<char> name(base.Data(), base.Data() + base.Length() + 1);
+   InstallTempFileRemovers();
+   int fd;
+   {
+      TempListGuard guard;
+      fd = suffixLength ? ::mkstemps(name.data(), suffixLength) : ::mkstemp(name.data());
+      if (fd >= 0) PendingTemps().push_back(name.data());
+   }
+   base = name.data();
+   if (fd < 0) {
+      ::SysError("TSystem::TempFileName", "%s", base.Data());
+      return nullptr;
+   }
+   FILE *file = ::fdopen(fd, "w+");
+   if (!file) {
+      ::SysError("TSystem::TempFileName", "converting filedescriptor (%d)", fd);
+      ::close(fd);
+      Unlink(base);
+   }
+   return file;
 }

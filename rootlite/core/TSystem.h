@@ -4,8 +4,12 @@
 #define ROOT_TSystem
 
 #include "TNamed.h"
+#include "TSysEvtHandler.h"
+
+#include <cstdio>
 
 class TFileHandler;
+class TSignalHandler;
 class TList;
 
 enum EAccessMode { kFileExists = 0, kExecutePermission = 1, kWritePermission = 2, kReadPermission = 4 };
@@ -71,16 +75,57 @@ public:
    // 0 and buf filled when the path (a link: its target) exists, else 1.
    virtual int GetPathInfo(const char *path, FileStat_t &buf);
    virtual int Unlink(const char *name);
+   virtual int Rename(const char *from, const char *to);
+   virtual int Chmod(const char *file, UInt_t mode);
+   // Sets the file-creation mask; returns the previous one.
+   virtual int Umask(Int_t mask);
+   // The text of the last system error (errno).
+   virtual const char *GetError();
+   virtual const char *TempDirectory() const;
+   // Creates and opens (mode "w+") a new file named base followed by six
+   // random characters and suffix, in dir (the temporary directory when
+   // null); base becomes its path. Null, after a SysError, on failure.
+   //
+   // Written whole or not at all: a temporary made here is the one way this
+   // framework writes an output file (see TAtomicFile). Until it is renamed
+   // (Rename) or removed (Unlink), an interrupt (SIGINT) or termination
+   // (SIGTERM) removes it, prints the break line (" *** Break *** keyboard
+   // interrupt", or the signal's name) and ends the process with status
+   // 128 + the signal's number (130, 143): no cut file is ever left, and
+   // files already renamed stay.
+   virtual FILE *TempFileName(TString &base, const char *dir = nullptr, const char *suffix = nullptr);
    virtual const char *BaseName(const char *pathname);
    virtual TString GetDirName(const char *pathname);
    virtual char *ConcatFileName(const char *dir, const char *name);
    virtual Bool_t IsAbsoluteFileName(const char *dir);
+
+   // Where the framework's run-time modules (the painter, the window) are
+   // looked for: their directory relative to the running program, the same
+   // in the build tree and in an installation (from /proc/self/exe), then
+   // LD_LIBRARY_PATH, colon-separated.
+   virtual const char *GetDynamicPath();
+   // The full name of the library lib (a file name) found on the dynamic
+   // path, also left in lib; nullptr when it is on none (with an error
+   // unless quiet), and the caller leaves the search to the dynamic linker
+   // (the program's RUNPATH).
+   virtual const char *FindDynamicLibrary(TString &lib, Bool_t quiet = kFALSE);
 
    // File handlers: the event loop calls a handler when its descriptor is
    // ready.
    virtual void AddFileHandler(TFileHandler *h);
    virtual TFileHandler *RemoveFileHandler(TFileHandler *h);
    TList *GetListOfFileHandlers() const { return fFileHandlers; }
+
+   // Signals: an added handler traps its signal. When the signal arrives
+   // the asynchronous handlers of that signal are notified at once, the
+   // synchronous ones from the event loop (DispatchOneEvent).
+   virtual void AddSignalHandler(TSignalHandler *sh);
+   virtual TSignalHandler *RemoveSignalHandler(TSignalHandler *sh);
+   TList *GetListOfSignalHandlers() const { return fSignalHandlers; }
+   virtual void DispatchSignals(ESignals sig);
+   // The signal's name as the framework's system layer words it
+   // ("interrupt", "termination signal").
+   static const char *SigName(ESignals sig);
 
    // Process and event loop
    virtual Int_t GetPid();
@@ -108,9 +153,11 @@ protected:
    Bool_t fDone = kFALSE;
    EventDispatcher_t fDispatcher = nullptr;
    TList *fFileHandlers;
+   TList *fSignalHandlers;
 
 private:
    TString fWdpath;
+   TString fDynamicPath;
    TString fBaseName;
 };
 

@@ -295,7 +295,8 @@ void TCanvas::Resize(Option_t *)
 /// One event of the window, as ROOT's TCanvas::HandleInput handles it: the
 /// object under the pointer is picked (its pad becomes current), it gets
 /// the event through ExecuteEvent, a button-1 release updates the canvas,
-/// and "ProcessedEvent(Int_t,Int_t,Int_t,TObject*)" closes every event.
+/// and "ProcessedEvent(Int_t,Int_t,Int_t,TObject*)" closes every event but
+/// a key pressed while nothing is selected.
 /// While button 1 is down the object picked at the press keeps the events.
 
 void TCanvas::HandleInput(EEventType event, Int_t px, Int_t py)
@@ -368,6 +369,12 @@ void TCanvas::HandleInput(EEventType event, Int_t px, Int_t py)
       Update();
       break;
    case kKeyPress:
+      // As ROOT: a key reaches the object under the pointer only, and
+      // without one nothing (not even ProcessedEvent) sees it.
+      if (!fSelectedPad || !fSelected) return;
+      toSelectedPad();
+      fSelected->ExecuteEvent(event, px, py);
+      break;
    case kWheelUp:
    case kWheelDown:
       if (!fSelected) {

@@ -32,6 +32,8 @@ public:
 
    Int_t GetCanvasID() const { return fCanvasID; }
    TCanvasImp *GetCanvasImp() const { return fCanvasImp; }
+   // Detaches the window (which deletes itself); the canvas stays a scene.
+   void SetCanvasImp(TCanvasImp *i) { fCanvasImp = i; }
    Int_t GetWindowTopX();
    Int_t GetWindowTopY();
    UInt_t GetWindowWidth() const { return fWindowWidth; }

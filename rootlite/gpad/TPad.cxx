@@ -352,14 +352,14 @@ void TPad::SetEditable(Bool_t mode)
 ////////////////////////////////////////////////////////////////////////////////
 /// Marks the pad as changed since its last repaint (or as clean). Emits
 /// "Modified()" when a clean pad becomes modified; further calls before the
-/// next Update emit nothing. The flag is set before the signal goes out, so
-/// that a slot which draws into the pad does not emit it again.
+/// next Update emit nothing. As in ROOT (TPad.h), the signal goes out before
+/// the flag is set: a slot that changes the pad emits it again, at once, and
+/// must guard against that itself.
 
 void TPad::Modified(Bool_t flag)
 {
-   Bool_t wasModified = fModified;
+   if (!fModified && flag) Emit("Modified()");
    fModified = flag;
-   if (flag && !wasModified) Emit("Modified()");
 }
 
 ////////////////////////////////////////////////////////////////////////////////

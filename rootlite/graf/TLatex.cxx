@@ -30,6 +30,7 @@ struct Box {
    Double_t fWidth = 0;
    Double_t fAscent = 0;
    Double_t fDescent = 0;
+   Bool_t fTooDeep = kFALSE; // groups nested beyond kMaxDepth, drawn plain
 
    void Append(const Box &other, Double_t dx, Double_t dy)
    {
@@ -38,6 +39,7 @@ struct Box {
          run.fY += dy;
          fRuns.push_back(run);
       }
+      fTooDeep = fTooDeep || other.fTooDeep;
       fAscent = std::max(fAscent, other.fAscent + dy);
       fDescent = std::max(fDescent, other.fDescent - dy);
    }
@@ -83,6 +85,7 @@ const Symbol kSymbols[] = {
    {"divide", "\u00f7"},  {"wedge", "\u2227"},    {"vee", "\u2228"},      {"LT", "<"},
    {"GT", ">"},           {"{", "{"},             {"}", "}"},             {"#", "#"}};
 
+const Int_t kMaxDepth = 100;      // nested groups laid out; deeper text is plain
 const Double_t kFactorSize = 1.5; // script size reduction
 const Double_t kFactorPos = 0.6;  // script shift in ascents of the base
 
@@ -163,11 +166,32 @@ private:
    Box ParseArgument(const Style &style)
    {
       if (AtEnd()) return Box();
-      if (fText[fPos] == '{') {
-         fPos++;
-         return ParseSequence(style, kTRUE);
+      if (fText[fPos] != '{') return Nested(style, [this](const Style &s) { return ParseAtom(s); });
+      fPos++;
+      return ParseGroup(style);
+   }
+
+   // The group after its opening brace.
+   Box ParseGroup(const Style &style)
+   {
+      return Nested(style, [this](const Style &s) { return ParseSequence(s, kTRUE); });
+   }
+
+   // One level deeper. Past kMaxDepth levels the rest of the text is one
+   // plain run: the layout's stack and time stay bounded.
+   template <class Parse>
+   Box Nested(const Style &style, Parse parse)
+   {
+      if (fDepth >= kMaxDepth) {
+         Box rest = Measure(fText.substr(fPos), style);
+         rest.fTooDeep = kTRUE;
+         fPos = fText.size();
+         return rest;
       }
-      return ParseAtom(style);
+      ++fDepth;
+      Box box = parse(style);
+      --fDepth;
+      return box;
    }
 
    std::string ReadName()
@@ -289,7 +313,7 @@ private:
          }
          if (c == '{' || c == '#') {
             flush();
-            Box atom = c == '{' ? (fPos++, ParseSequence(style, kTRUE)) : ParseAtom(style);
+            Box atom = c == '{' ? (fPos++, ParseGroup(style)) : ParseAtom(style);
             line.Append(atom, line.fWidth, 0);
             fLast = atom;
             fLastX = line.fWidth;
@@ -308,6 +332,7 @@ private:
    TVirtualPadPainter *fPainter;
    std::string fText;
    size_t fPos = 0;
+   Int_t fDepth = 0;
    Box fLast;
    Double_t fLastX = 0;
 };
@@ -406,6 +431,8 @@ void TLatex::PaintLatex(Double_t x, Double_t y, Double_t angle, Double_t size, c
    TVirtualPadPainter *painter = gPad ? gPad->GetPainter() : nullptr;
    if (!painter || !text || !*text || size <= 0) return;
    const Box box = LayOut(painter, *this, size, text);
+   if (box.fTooDeep)
+      Warning("PaintLatex", "More than %d nested levels: the rest is drawn as plain text\n==> %s", kMaxDepth, text);
 
    const Int_t halign = GetTextAlign() / 10;
    const Int_t valign = GetTextAlign() % 10;

@@ -4,6 +4,7 @@
 #include "TCanvas.h"
 #include "TGtkCanvas.h"
 #include "TGtkX.h"
+#include "TPadPainter.h"
 #include "TSystem.h"
 
 #include <gtk/gtk.h>
@@ -32,5 +33,7 @@ extern "C" bool RootliteGuiInit()
    static TGtkX gtkX;
    gVirtualX = &gtkX;
    gSystem->SetEventDispatcher(DispatchGtkEvent);
+   // the window paints soon: its fonts are set up meanwhile
+   TPadPainter::PrepareFonts();
    return true;
 }

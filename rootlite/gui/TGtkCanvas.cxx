@@ -154,7 +154,8 @@ void TGtkCanvas::AddProgramPopup(const TString &title, TGPopupMenu *popup)
    GtkWidget *top = gtk_menu_item_new_with_mnemonic(MnemonicLabel(title).Data());
    gtk_menu_item_set_submenu(GTK_MENU_ITEM(top), menu);
    gtk_menu_shell_append(GTK_MENU_SHELL(fMenu), top);
-   gtk_widget_show(top);
+   if (gtk_widget_get_mapped(fWindow)) fUnmapped.push_back(top);
+   else gtk_widget_show(top);
    popup->SetEntryAddedHook([menu, popup](const TGPopupMenu::Entry &entry) {
       GtkWidget *item = MenuItem(entry.fLabel);
       g_object_set_data(G_OBJECT(item), "entry-id", GINT_TO_POINTER(entry.fId));
@@ -277,21 +278,30 @@ void TGtkCanvas::SaveAsDialog()
 }
 
 ////////////////////////////////////////////////////////////////////////////////
-/// Close Canvas and the window manager's close: the canvas is closed, which
-/// removes this window and emits the canvas's "Closed()".
+/// File > Close Canvas, as the window manager's close.
 
-void TGtkCanvas::CloseCanvas() { fCanvas->Close(); }
+void TGtkCanvas::CloseCanvas() { SendCloseMessage(); }
+
+void TGtkCanvas::MapSubwindows()
+{
+   fMapped.insert(fMapped.end(), fUnmapped.begin(), fUnmapped.end());
+   fUnmapped.clear();
+}
+
+void TGtkCanvas::Layout()
+{
+   for (GtkWidget *w : fMapped) gtk_widget_show(w);
+   fMapped.clear();
+}
 
 ////////////////////////////////////////////////////////////////////////////////
-/// Quit ROOT: when Run would not return, the window is closed first; then
-/// the application terminates with status 0.
+/// Quit ROOT: the application terminates with status 0; when Run would not
+/// return that ends the process, so the window needs no closing first.
 
 void TGtkCanvas::QuitRoot()
 {
    if (!gApplication) gSystem->Exit(0);
-   TApplication *app = gApplication;
-   if (!app->ReturnFromRun()) fCanvas->Close();
-   app->Terminate(0);
+   gApplication->Terminate(0);
 }
 
 void TGtkCanvas::ToggleShape(const Shape &shape)
@@ -417,7 +427,7 @@ gboolean TGtkCanvas::OnKey(GtkWidget *, GdkEventKey *event, gpointer self)
 
 gboolean TGtkCanvas::OnDelete(GtkWidget *, GdkEvent *, gpointer self)
 {
-   static_cast<TGtkCanvas *>(self)->CloseCanvas();
+   static_cast<TGtkCanvas *>(self)->SendCloseMessage();
    return TRUE;
 }
 

@@ -27,6 +27,9 @@ public:
    void ShowStatusBar(Bool_t show = kTRUE) override;
    Bool_t HasStatusBar() const override;
 
+   void MapSubwindows() override;
+   void Layout() override;
+
    // The File menu's actions; Ctrl+S saves, q and Ctrl+Q quit.
    void SaveAsDialog();
    void CloseCanvas();
@@ -71,6 +74,9 @@ private:
    UInt_t fWidth;
    UInt_t fHeight;
    std::vector<Shape> fShapes;
+   // Program popups added to the mapped bar, and those mapped since.
+   std::vector<GtkWidget *> fUnmapped;
+   std::vector<GtkWidget *> fMapped;
 };
 
 #endif

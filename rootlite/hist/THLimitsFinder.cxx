@@ -160,14 +160,15 @@ void THLimitsFinder::OptimizeLimits(Int_t nbins, Int_t &newbins, Double_t &xmin,
       xmax = binhigh;
    }
    if (isInteger) {
-      const Double_t dxmin = Double_t(Int_t(xmin));
-      const Double_t dxmax = Double_t(Int_t(xmax));
+      // truncated in doubles: limits beyond int range stay defined
+      const Double_t dxmin = std::trunc(xmin);
+      const Double_t dxmax = std::trunc(xmax);
       xmin = (xmin < 0 && xmin != dxmin) ? dxmin - 1 : dxmin;
       if (xmax > 0 && xmax != dxmax) xmax = dxmax + 1;
       else if (xmax == 0 && xmax == dxmax) xmax = 1;
       else xmax = dxmax;
       if (xmin >= xmax) xmax = xmin + 1;
-      Int_t bw = Int_t((xmax - xmin) / nbins);
+      Double_t bw = std::trunc((xmax - xmin) / nbins);
       if (bw == 0) bw = 1;
       nbins = Int_t((xmax - xmin) / bw);
       if (xmin + nbins * bw < umax) {

@@ -1,5 +1,6 @@
 #include "TBufferJSON.h"
 
+#include "TAtomicFile.h"
 #include "TColor.h"
 #include "TList.h"
 #include "TNamed.h"
@@ -9,18 +10,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <unistd.h>
 
 #include <zlib.h>
-
-namespace {
-void RemoveCutFile(const char *filename)
-{
-   std::error_code ignored;
-   if (std::filesystem::is_regular_file(filename, ignored)) std::filesystem::remove(filename, ignored);
-}
-} // namespace
 
 TBufferJSON::TBufferJSON(Int_t compact) : fCompact(compact < 0 ? 0 : compact) {}
 
@@ -34,9 +26,8 @@ TString TBufferJSON::ToJSON(const TObject *obj, Int_t compact)
    return TString(b.fOut.c_str());
 }
 
-/// Writes ToJSON(obj) to the file, as ROOT's TBufferJSON::ExportToFile.
-/// A file that could not be written whole is removed rather than left cut
-/// (a regular file only: a device or pipe named as output stays).
+/// Writes ToJSON(obj) to the file, as ROOT's TBufferJSON::ExportToFile,
+/// whole or not at all (TAtomicFile); 0 when nothing was written.
 Int_t TBufferJSON::ExportToFile(const char *filename, const TObject *obj, Option_t *option)
 {
    if (!obj || !filename || !*filename) return 0;
@@ -44,22 +35,23 @@ Int_t TBufferJSON::ExportToFile(const char *filename, const TObject *obj, Option
    Int_t compact = gzipped ? kNoSpaces : kNoCompact;
    if (option && *option >= '0' && *option <= '3') compact = TString(option).Atoi();
    const TString json = ToJSON(obj, compact);
+   TAtomicFile out(filename);
+   if (!out.IsOpen()) return 0;
    if (gzipped) {
-      gzFile out = gzopen(filename, "wb");
-      if (!out) return 0;
-      const int written = json.Length() > 0 ? gzwrite(out, json.Data(), unsigned(json.Length())) : 0;
-      const Bool_t closed = gzclose(out) == Z_OK;
-      if (closed && written == json.Length()) return Int_t(json.Length());
-      RemoveCutFile(filename);
-      return 0;
+      // zlib writes through its own descriptor; the file's stream has
+      // written nothing, so the commit only syncs, closes and renames
+      const int fd = ::dup(::fileno(out.GetFile()));
+      gzFile gz = fd >= 0 ? gzdopen(fd, "wb") : nullptr;
+      if (!gz) {
+         if (fd >= 0) ::close(fd);
+         return 0;
+      }
+      const int written = json.Length() > 0 ? gzwrite(gz, json.Data(), unsigned(json.Length())) : 0;
+      if (gzclose(gz) != Z_OK || written != json.Length()) out.SetFailed();
+   } else {
+      out.Write(json.Data(), std::size_t(json.Length()));
    }
-   std::ofstream out(filename, std::ios::binary | std::ios::trunc);
-   if (!out) return 0;
-   out.write(json.Data(), json.Length());
-   out.close();
-   if (out) return Int_t(json.Length());
-   RemoveCutFile(filename);
-   return 0;
+   return out.Commit() ? Int_t(json.Length()) : 0;
 }
 
 // ---------------------------------------------------------------- the text
@@ -123,8 +115,9 @@ void TBufferJSON::EndArray()
 void TBufferJSON::WriteString(const char *text)
 {
    fOut += '"';
-   for (const char *p = text ? text : ""; *p; ++p) {
-      const unsigned char c = static_cast<unsigned char>(*p);
+   // JSON is UTF-8: a byte that is not is written as U+FFFD
+   for (char ch : ROOT::RootLite::ValidUtf8(text ? text : "")) {
+      const unsigned char c = static_cast<unsigned char>(ch);
       switch (c) {
       case '"': fOut += "\\\""; break;
       case '\\': fOut += "\\\\"; break;

@@ -1,5 +1,6 @@
 #include "TFile.h"
 
+#include "TAtomicFile.h"
 #include "TBufferFile.h"
 #include "TBufferJSON.h"
 #include "TError.h"
@@ -14,8 +15,6 @@
 #include <iostream>
 #include <random>
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -27,15 +26,6 @@ constexpr std::size_t kZipHeader = 9;
 constexpr std::size_t kMinZip = 256;
 constexpr Version_t kDirectoryVersion = 5;
 constexpr Int_t kDirectoryRecord = 60; // TDirectoryFile::Sizeof
-
-// The directory the file goes in, for the temporary file beside it.
-TString DirectoryOf(const TString &path)
-{
-   const Ssiz_t slash = path.Last('/');
-   if (slash < 0) return ".";
-   if (slash == 0) return "/";
-   return path(0, slash);
-}
 
 // Functions that write a class's objects themselves (TTree), by class name.
 std::vector<std::pair<TString, TFile::Writer_t>> &Writers()
@@ -75,18 +65,14 @@ TFile::TFile(const char *fname, Option_t *option, const char *ftitle, Int_t comp
       fZombie = kTRUE;
       return;
    }
-   // The file is made whole at Close; the temporary beside it proves now
+   // The file is made whole at Close; its temporary, made now, proves
    // that the directory can take it.
-   TString temp = DirectoryOf(fname) + "/." + gSystem->BaseName(fname) + ".XXXXXX";
-   std::vector<char> pattern(temp.Data(), temp.Data() + temp.Length() + 1);
-   const int fd = ::mkstemp(pattern.data());
-   if (fd < 0) {
+   fOut = std::make_unique<TAtomicFile>(fname);
+   if (!fOut->IsOpen()) {
       Error("TFile", "file %s can not be opened for writing (%s)", fname, std::strerror(errno));
       fZombie = kTRUE;
       return;
    }
-   ::close(fd);
-   fTempName = pattern.data();
    fWritable = kTRUE;
    fOpen = kTRUE;
    fDatimeC = TKey::Now();
@@ -348,18 +334,12 @@ void TFile::Close(Option_t *)
    fData.replace(std::size_t(kBEGIN + head.Length()), directory.size(), directory);
    WriteHeader(fData);
 
-   // mkstemp made the temporary private; the file gets the usual mode.
-   const mode_t mask = ::umask(0);
-   ::umask(mask);
-   ::chmod(fTempName.c_str(), 0666 & ~mask);
-   std::ofstream out(fTempName.c_str(), std::ios::binary | std::ios::trunc);
-   out.write(fData.data(), std::streamsize(fData.size()));
-   out.close();
-   if (!out || std::rename(fTempName.c_str(), GetName()) != 0) {
+   fOut->Write(fData.data(), fData.size());
+   if (!fOut->Commit()) {
       Error("Close", "file %s could not be written (%s)", GetName(), std::strerror(errno));
-      std::remove(fTempName.c_str());
       fZombie = kTRUE;
    }
+   fOut.reset();
 }
 
 // ---------------------------------------------------------------- reading

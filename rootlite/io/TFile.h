@@ -5,9 +5,9 @@
 // header), and at Close the StreamerInfo list, the list of keys and the
 // free segments. ROOT and JSROOT read what it writes as their own.
 //
-// A file opened for writing is built in memory and written at Close to a
-// temporary file in the same directory that is then renamed: the file is
-// there whole, or not at all. Opened for reading, it reads the keys, the
+// A file opened for writing is built in memory and written at Close
+// through TAtomicFile (a temporary beside it, renamed once complete): the
+// file is there whole, or not at all. Opened for reading, it reads the keys, the
 // StreamerInfo list and the objects' decompressed records.
 #ifndef ROOT_TFile
 #define ROOT_TFile
@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+class TAtomicFile;
 class TBufferFile;
 class TList;
 
@@ -114,7 +115,7 @@ private:
    Int_t fVersion = kFileVersion;
    Int_t fCompress = 101;
    std::string fData;        // the file's bytes
-   std::string fTempName;    // written at Close, then renamed to the file's name
+   std::unique_ptr<TAtomicFile> fOut; // the file, written whole at Close
    TList *fKeys;
    TList *fRecords;          // every record's key, listed or not
    TStreamerInfoList_t fInfos;

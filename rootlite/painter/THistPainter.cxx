@@ -18,6 +18,7 @@
 #include "TVirtualPadPainter.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -191,6 +192,11 @@ Bool_t THistPainter::PaintInit()
    const Bool_t userMin = fH->GetMinimumStored() != -1111;
    if (userMax) ymax = fH->GetMaximumStored();
    if (userMin) ymin = fH->GetMinimumStored();
+   // the axes divide ranges of float size (THLimitsFinder): larger
+   // contents are cut there, so that no overflow reaches the painter
+   const Double_t largest = FLT_MAX / 8;
+   ymin = std::min(std::max(ymin, -largest), largest);
+   ymax = std::min(std::max(ymax, -largest), largest);
    if (ymin >= ymax) {
       if (ymax > 0) {
          ymin = 0;

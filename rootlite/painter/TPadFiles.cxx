@@ -1,6 +1,7 @@
 // The picture files of TPad::Print (PNG, PDF, SVG, PostScript), painted
 // with the cairo painter. Part of the painter's shared library, which
 // TPad::Print loads on first use.
+#include "TAtomicFile.h"
 #include "TCanvas.h"
 #include "TError.h"
 #include "TPad.h"
@@ -15,8 +16,6 @@
 #include <png.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,21 +39,27 @@ void PaperSize(Double_t w, Double_t h, Double_t &wcm, Double_t &hcm)
 // the writing a few milliseconds (the "sub" filter costs a fifth more time
 // for larger files; cairo's own writer spends ten times as long in its
 // adaptive filters).
-Bool_t WritePng(cairo_surface_t *surface, const char *name)
+// libpng's failures are reported by the caller, in the framework's words.
+void PngError(png_structp png, png_const_charp)
+{
+   png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+Bool_t WritePng(cairo_surface_t *surface, TAtomicFile &out)
 {
    cairo_surface_flush(surface);
    const Int_t w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
    const Int_t stride = cairo_image_surface_get_stride(surface);
    const unsigned char *data = cairo_image_surface_get_data(surface);
-   FILE *file = std::fopen(name, "wb");
-   if (!file) return kFALSE;
-   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
    png_infop info = png ? png_create_info_struct(png) : nullptr;
    std::vector<png_byte> row(3 * w);
    Bool_t ok = png && info;
    if (ok && setjmp(png_jmpbuf(png))) ok = kFALSE;
    if (ok) {
-      png_init_io(png, file);
+      png_init_io(png, out.GetFile());
       png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                    PNG_FILTER_TYPE_DEFAULT);
       png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -72,28 +77,35 @@ Bool_t WritePng(cairo_surface_t *surface, const char *name)
       png_write_end(png, nullptr);
    }
    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
-   if (std::fclose(file) != 0) ok = kFALSE;
-   return ok;
+   if (!ok) out.SetFailed();
+   return out.Commit();
 }
 
-// Adds the texts of the picture to an SVG file that cairo has written.
-Bool_t AddSvgTexts(const char *name, const std::string &texts)
+// Where cairo's vector surfaces write: straight into the file, or, for SVG,
+// into memory, since the texts are added before the closing tag.
+struct VectorOutput {
+   TAtomicFile *fFile;
+   std::string *fMemory;
+};
+
+cairo_status_t WriteVector(void *closure, const unsigned char *data, unsigned int length)
+{
+   auto *output = static_cast<VectorOutput *>(closure);
+   if (output->fMemory) {
+      output->fMemory->append(reinterpret_cast<const char *>(data), length);
+      return CAIRO_STATUS_SUCCESS;
+   }
+   return output->fFile->Write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Adds the texts of the picture to the SVG that cairo has written.
+Bool_t AddSvgTexts(std::string &svg, const std::string &texts)
 {
    if (texts.empty()) return kTRUE;
-   std::string svg;
-   {
-      std::ifstream in(name, std::ios::binary);
-      if (!in) return kFALSE;
-      std::ostringstream content;
-      content << in.rdbuf();
-      svg = content.str();
-   }
    const size_t end = svg.rfind("</svg>");
    if (end == std::string::npos) return kFALSE;
    svg.insert(end, "<g>\n" + texts + "</g>\n");
-   std::ofstream out(name, std::ios::binary | std::ios::trunc);
-   out << svg;
-   return static_cast<bool>(out);
+   return kTRUE;
 }
 } // namespace
 
@@ -122,9 +134,10 @@ extern "C" void RootlitePrintPad(TPad *pad, const char *filename, const char *fo
       cairo_translate(cr, -x0, -y0);
       TPadPainter::PaintPad(pad, cr, TPadPainter::kImage);
       cairo_destroy(cr);
-      const Bool_t written = WritePng(surface, name.Data());
+      TAtomicFile out(name.Data());
+      const Bool_t written = out.IsOpen() && WritePng(surface, out);
       cairo_surface_destroy(surface);
-      if (!written || gSystem->AccessPathName(name.Data())) {
+      if (!written) {
          ::Error("TASImage::WriteImage", "error writing file %s", name.Data());
          return;
       }
@@ -138,31 +151,36 @@ extern "C" void RootlitePrintPad(TPad *pad, const char *filename, const char *fo
    Double_t wcm, hcm;
    PaperSize(wpx, hpx, wcm, hcm);
    const Double_t wpt = wcm * kPointsPerCm, hpt = hcm * kPointsPerCm;
-   cairo_surface_t *surface = nullptr;
    TPadPainter::ESurface kind = TPadPainter::kPDF;
    const char *writer = "TPDF";
-   if (opt == "pdf") {
-      surface = cairo_pdf_surface_create(name.Data(), wpt, hpt);
-   } else if (opt == "svg") {
-      surface = cairo_svg_surface_create(name.Data(), wpt, hpt);
+   if (opt == "svg") {
       kind = TPadPainter::kSVG;
       writer = "TSVG";
    } else if (opt == "ps" || opt == "eps") {
-      surface = cairo_ps_surface_create(name.Data(), wpt, hpt);
       kind = opt == "eps" ? TPadPainter::kEPS : TPadPainter::kPS;
       writer = "TPostScript";
-      if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS && opt == "eps")
-         cairo_ps_surface_set_eps(surface, 1);
-   } else {
+   } else if (opt != "pdf") {
       pad->Error("Print", "cannot save %s: format %s is not available", name.Data(), opt.Data());
       return;
    }
-   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(surface);
-      std::printf("ERROR in %s::Open: Cannot open file:%s\n", writer, name.Data());
-      std::fflush(stdout);
+   // The line ROOT's writers print when the file cannot be made; it explains
+   // a failure, so it goes where errors go.
+   TAtomicFile out(name.Data());
+   if (!out.IsOpen()) {
+      std::fprintf(stderr, "ERROR in %s::Open: Cannot open file:%s\n", writer, name.Data());
+      std::fflush(stderr);
       return;
    }
+   std::string svg;
+   VectorOutput output{&out, kind == TPadPainter::kSVG ? &svg : nullptr};
+   cairo_surface_t *surface;
+   if (kind == TPadPainter::kSVG)
+      surface = cairo_svg_surface_create_for_stream(WriteVector, &output, wpt, hpt);
+   else if (kind == TPadPainter::kPDF)
+      surface = cairo_pdf_surface_create_for_stream(WriteVector, &output, wpt, hpt);
+   else
+      surface = cairo_ps_surface_create_for_stream(WriteVector, &output, wpt, hpt);
+   if (kind == TPadPainter::kEPS) cairo_ps_surface_set_eps(surface, 1);
    if (kind == TPadPainter::kPDF) {
       cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, name.Data());
       TString creator = TString("ROOT Version ") + gROOT->GetVersion();
@@ -176,13 +194,12 @@ extern "C" void RootlitePrintPad(TPad *pad, const char *filename, const char *fo
    TPadPainter::PaintPad(pad, cr, kind, scale, &svgTexts);
    cairo_destroy(cr);
    cairo_surface_finish(surface);
-   const cairo_status_t status = cairo_surface_status(surface);
+   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) out.SetFailed();
    cairo_surface_destroy(surface);
-   Bool_t written = status == CAIRO_STATUS_SUCCESS && !gSystem->AccessPathName(name.Data());
-   if (written && kind == TPadPainter::kSVG) written = AddSvgTexts(name.Data(), svgTexts);
-   if (!written) {
-      std::printf("ERROR in %s::Open: Cannot open file:%s\n", writer, name.Data());
-      std::fflush(stdout);
+   if (kind == TPadPainter::kSVG && !(AddSvgTexts(svg, svgTexts) && out.Write(svg.data(), svg.size())))
+      out.SetFailed();
+   if (!out.Commit()) {
+      ::SysError(Form("%s::Close", writer), "error writing file %s", name.Data());
       return;
    }
    if (kind == TPadPainter::kSVG)

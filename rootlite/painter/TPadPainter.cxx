@@ -5,14 +5,19 @@
 #include "TROOT.h"
 #include "TVirtualPad.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string>
+#include <thread>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -42,12 +47,57 @@ const std::vector<Double_t> &DashPattern(Int_t style)
    return patterns[(style >= 1 && style <= 10) ? style : 1];
 }
 
-// One Pango font map for the process, made with the first painter: Pango
-// loads the fontconfig set-up in a thread of its own from then on, while
-// the first pad paints its boxes and lines.
+// The painter's own fontconfig configuration: the directories of its fonts
+// (found through the system's configuration when the framework was built),
+// read from the system's font cache, and none of the system's rules: the
+// system's set-up parses dozens of files for fonts a picture never uses.
+// Null when a directory is gone or the default font is not among them,
+// and the painter takes the system's configuration.
+FcConfig *PainterFontConfig()
+{
+   const std::string dirs = ROOTLITE_FONT_DIRS;
+   if (dirs.empty()) return nullptr;
+   FcConfig *config = FcConfigCreate();
+   const std::string caches = std::string("<fontconfig><cachedir>") + ROOTLITE_FONT_CACHEDIR +
+                              "</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>";
+   Bool_t ok = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(caches.c_str()), FcFalse);
+   for (size_t start = 0; ok && start < dirs.size();) {
+      const size_t end = std::min(dirs.find(':', start), dirs.size());
+      const std::string dir = dirs.substr(start, end - start);
+      ok = FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8 *>(dir.c_str()));
+      start = end + 1;
+   }
+   if (ok) {
+      FcPattern *heros = FcNameParse(reinterpret_cast<const FcChar8 *>("TeX Gyre Heros"));
+      FcObjectSet *family = FcObjectSetBuild(FC_FAMILY, nullptr);
+      FcFontSet *found = FcFontList(config, heros, family);
+      ok = found && found->nfont > 0;
+      if (found) FcFontSetDestroy(found);
+      FcObjectSetDestroy(family);
+      FcPatternDestroy(heros);
+   }
+   if (!ok) {
+      FcConfigDestroy(config);
+      return nullptr;
+   }
+   return config;
+}
+
+// One Pango font map for the process, made with the first painter (or
+// ahead, by RootlitePreparePainter).
 PangoFontMap *FontMap()
 {
-   static PangoFontMap *fontmap = pango_cairo_font_map_new();
+   static PangoFontMap *fontmap = [] {
+      // In batch the configuration is the process's too: Pango's and
+      // cairo's own set-up would otherwise load the system's. With a window
+      // the toolkit's fonts need the system's.
+      FcConfig *config = PainterFontConfig();
+      if (config && gROOT->IsBatch()) FcConfigSetCurrent(config);
+      PangoFontMap *map = pango_cairo_font_map_new();
+      if (config && PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+      if (config) FcConfigDestroy(config);
+      return map;
+   }();
    return fontmap;
 }
 
@@ -111,7 +161,8 @@ PangoLayout *MakeLayout(PangoContext *context, Font_t font, Double_t em, const c
 {
    PangoLayout *layout = pango_layout_new(context);
    pango_layout_set_font_description(layout, FontDescription(font, em));
-   pango_layout_set_text(layout, text, -1);
+   // Pango takes UTF-8 only: other bytes are drawn as U+FFFD
+   pango_layout_set_text(layout, ROOT::RootLite::ValidUtf8(text).c_str(), -1);
    return layout;
 }
 
@@ -160,6 +211,37 @@ const MeasuredLayout &MeasuredText(Font_t font, Double_t em, const char *text)
    return it->second;
 }
 
+// On paper (PDF, SVG, PostScript) texts come in any size: each size of a
+// font would cost Pango a font set matched anew by fontconfig. Without
+// hinting, metrics and outlines scale linearly, so there a text is laid out
+// once at this em, in canvas pixels as the surface is painted in, and
+// scaled; images keep the layout at their whole-pixel em.
+const Double_t kPaperEm = 100;
+
+// A measured text and the factor from its layout to the em asked for.
+struct ScaledLayout {
+   const MeasuredLayout &fMeasured;
+   Double_t fScale;
+};
+
+ScaledLayout SurfaceText(Bool_t raster, Font_t font, Double_t em, const char *text)
+{
+   if (raster) return {MeasuredText(font, em, text), 1.};
+   return {MeasuredText(font, kPaperEm, text), em / kPaperEm};
+}
+
+// The metrics of a layout scaled by s, in Pango units.
+TextMetrics Scaled(const TextMetrics &m, Double_t s)
+{
+   if (s == 1) return m;
+   auto scale = [s](int v) { return int(std::lround(v * s)); };
+   TextMetrics r;
+   r.fInk = {scale(m.fInk.x), scale(m.fInk.y), scale(m.fInk.width), scale(m.fInk.height)};
+   r.fLogical = {scale(m.fLogical.x), scale(m.fLogical.y), scale(m.fLogical.width), scale(m.fLogical.height)};
+   r.fBaseline = scale(m.fBaseline);
+   return r;
+}
+
 // The ascent and descent of a text's ink from its baseline, in whole
 // pixels (none for a text without ink).
 void AscentDescent(const TextMetrics &m, UInt_t &a, UInt_t &d)
@@ -185,9 +267,46 @@ Bool_t IsPixelSpace(cairo_t *cr)
 }
 } // namespace
 
+////////////////////////////////////////////////////////////////////////////////
+/// Sets up what the first text needs before any paint (the font map,
+/// fontconfig's configuration and the fonts of ROOT's default font), so
+/// that a program can have it done while it computes.
+
+extern "C" void RootlitePreparePainter()
+{
+   MeasuredText(42, kPaperEm, "0");
+}
+
+namespace {
+// The fonts' set-up ahead of a window's first paint, in a thread of its own;
+// the first painter waits for it, and so does the end of a program that
+// never painted.
+struct Preparation {
+   std::thread fThread;
+   void Join()
+   {
+      if (fThread.joinable()) fThread.join();
+   }
+   ~Preparation() { Join(); }
+};
+
+Preparation &FontPreparation()
+{
+   static Preparation preparation;
+   return preparation;
+}
+} // namespace
+
+void TPadPainter::PrepareFonts()
+{
+   Preparation &preparation = FontPreparation();
+   if (!preparation.fThread.joinable()) preparation.fThread = std::thread(RootlitePreparePainter);
+}
+
 TPadPainter::TPadPainter(cairo_t *cr, ESurface surface, Double_t pointsPerPixel)
    : fCr(cr), fSurface(surface), fPointsPerPixel(pointsPerPixel > 0 ? pointsPerPixel : 1.)
 {
+   FontPreparation().Join();
    cairo_save(fCr);
    FontMap();
 }
@@ -448,6 +567,134 @@ void TPadPainter::DrawFillArea(Int_t n, const Double_t *x, const Double_t *y)
 /// styles 1, 6 and 7 are dots of fixed size. Filled styles are filled in
 /// the marker colour, the others stroked one pixel wide.
 
+namespace {
+// Adds the path of one marker of ROOT's style, centred on (cx, cy) with
+// radius r, to the context; true when it is filled, false when stroked.
+Bool_t MarkerPath(cairo_t *cr, Style_t style, Double_t cx, Double_t cy, Double_t r, Double_t stroke)
+{
+   Bool_t fill = kFALSE;
+   auto polygon = [&](std::initializer_list<std::pair<Double_t, Double_t>> pts) {
+      Bool_t first = kTRUE;
+      for (const auto &p : pts) {
+         if (first)
+            cairo_move_to(cr, cx + p.first * r, cy - p.second * r);
+         else
+            cairo_line_to(cr, cx + p.first * r, cy - p.second * r);
+         first = kFALSE;
+      }
+      cairo_close_path(cr);
+   };
+   auto segment = [&](Double_t ax, Double_t ay, Double_t bx, Double_t by) {
+      cairo_move_to(cr, cx + ax * r, cy - ay * r);
+      cairo_line_to(cr, cx + bx * r, cy - by * r);
+   };
+   const Double_t k = 0.3; // arm width of crosses
+   switch (style) {
+   case 1:
+      cairo_rectangle(cr, cx - 0.5 * stroke, cy - 0.5 * stroke, stroke, stroke);
+      fill = kTRUE;
+      break;
+   case 6:
+      cairo_rectangle(cr, cx - 1, cy - 1, 2, 2);
+      fill = kTRUE;
+      break;
+   case 7:
+      cairo_rectangle(cr, cx - 1.5, cy - 1.5, 3, 3);
+      fill = kTRUE;
+      break;
+   case 2:
+      segment(-1, 0, 1, 0);
+      segment(0, -1, 0, 1);
+      break;
+   case 3:
+   case 31:
+      segment(-1, 0, 1, 0);
+      segment(0, -1, 0, 1);
+      segment(-0.7, -0.7, 0.7, 0.7);
+      segment(-0.7, 0.7, 0.7, -0.7);
+      break;
+   case 5:
+      segment(-0.7, -0.7, 0.7, 0.7);
+      segment(-0.7, 0.7, 0.7, -0.7);
+      break;
+   case 8:
+   case 20:
+      cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+      fill = kTRUE;
+      break;
+   case 4:
+   case 24:
+      cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+      break;
+   case 21:
+   case 25:
+      cairo_rectangle(cr, cx - r, cy - r, 2 * r, 2 * r);
+      fill = style == 21;
+      break;
+   case 22:
+   case 26:
+      polygon({{-1, -1}, {1, -1}, {0, 1}});
+      fill = style == 22;
+      break;
+   case 23:
+   case 32:
+      polygon({{-1, 1}, {1, 1}, {0, -1}});
+      fill = style == 23;
+      break;
+   case 27:
+   case 33:
+      polygon({{0, -1}, {0.6, 0}, {0, 1}, {-0.6, 0}});
+      fill = style == 33;
+      break;
+   case 28:
+   case 34:
+      polygon({{-k, 1}, {k, 1}, {k, k}, {1, k}, {1, -k}, {k, -k}, {k, -1}, {-k, -1}, {-k, -k}, {-1, -k},
+               {-1, k}, {-k, k}});
+      fill = style == 34;
+      break;
+   case 29:
+   case 30: {
+      const Double_t ro = 1, ri = 0.38;
+      for (Int_t j = 0; j < 10; j++) {
+         const Double_t a = M_PI / 2 + j * M_PI / 5;
+         const Double_t rr = (j % 2 ? ri : ro) * r;
+         if (j == 0)
+            cairo_move_to(cr, cx + rr * std::cos(a), cy - rr * std::sin(a));
+         else
+            cairo_line_to(cr, cx + rr * std::cos(a), cy - rr * std::sin(a));
+      }
+      cairo_close_path(cr);
+      fill = style == 29;
+      break;
+   }
+   default:
+      cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+      fill = kTRUE;
+      break;
+   }
+   return fill;
+}
+
+// The mask of k markers composited on one pixel, from the coverage of one:
+// each pass leaves (1 - coverage) of what was below.
+cairo_surface_t *RepeatedMask(cairo_surface_t *single, Int_t k)
+{
+   const int w = cairo_image_surface_get_width(single), h = cairo_image_surface_get_height(single);
+   cairo_surface_t *mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+   cairo_surface_flush(single);
+   const unsigned char *from = cairo_image_surface_get_data(single);
+   unsigned char *to = cairo_image_surface_get_data(mask);
+   const int stride = cairo_image_surface_get_stride(single);
+   for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) {
+         const double left = std::pow(1 - from[j * stride + i] / 255.0, k);
+         to[j * stride + i] = (unsigned char)std::lround(255 * (1 - left));
+      }
+   cairo_surface_mark_dirty(mask);
+   return mask;
+}
+} // namespace
+
 void TPadPainter::DrawPolyMarker(Int_t n, const Double_t *x, const Double_t *y)
 {
    if (!fPad || n <= 0) return;
@@ -461,118 +708,68 @@ void TPadPainter::DrawPolyMarker(Int_t n, const Double_t *x, const Double_t *y)
    cairo_set_line_width(fCr, stroke);
    cairo_set_line_cap(fCr, CAIRO_LINE_CAP_BUTT);
    cairo_set_line_join(fCr, CAIRO_LINE_JOIN_MITER);
-   for (Int_t i = 0; i < n; i++) {
-      Double_t cx = PadToPixelX(x[i]), cy = PadToPixelY(y[i]);
-      if (IsRaster()) {
-         cx = std::floor(cx + 0.5) + 0.5;
-         cy = std::floor(cy + 0.5) + 0.5;
-      }
+   auto draw = [&](Double_t cx, Double_t cy) {
       cairo_new_path(fCr);
-      Bool_t fill = kFALSE;
-      auto polygon = [&](std::initializer_list<std::pair<Double_t, Double_t>> pts) {
-         Bool_t first = kTRUE;
-         for (const auto &p : pts) {
-            if (first)
-               cairo_move_to(fCr, cx + p.first * r, cy - p.second * r);
-            else
-               cairo_line_to(fCr, cx + p.first * r, cy - p.second * r);
-            first = kFALSE;
-         }
-         cairo_close_path(fCr);
-      };
-      auto segment = [&](Double_t ax, Double_t ay, Double_t bx, Double_t by) {
-         cairo_move_to(fCr, cx + ax * r, cy - ay * r);
-         cairo_line_to(fCr, cx + bx * r, cy - by * r);
-      };
-      const Double_t k = 0.3; // arm width of crosses
-      switch (style) {
-      case 1:
-         cairo_rectangle(fCr, cx - 0.5 * stroke, cy - 0.5 * stroke, stroke, stroke);
-         fill = kTRUE;
-         break;
-      case 6:
-         cairo_rectangle(fCr, cx - 1, cy - 1, 2, 2);
-         fill = kTRUE;
-         break;
-      case 7:
-         cairo_rectangle(fCr, cx - 1.5, cy - 1.5, 3, 3);
-         fill = kTRUE;
-         break;
-      case 2:
-         segment(-1, 0, 1, 0);
-         segment(0, -1, 0, 1);
-         break;
-      case 3:
-      case 31:
-         segment(-1, 0, 1, 0);
-         segment(0, -1, 0, 1);
-         segment(-0.7, -0.7, 0.7, 0.7);
-         segment(-0.7, 0.7, 0.7, -0.7);
-         break;
-      case 5:
-         segment(-0.7, -0.7, 0.7, 0.7);
-         segment(-0.7, 0.7, 0.7, -0.7);
-         break;
-      case 8:
-      case 20:
-         cairo_arc(fCr, cx, cy, r, 0, 2 * M_PI);
-         fill = kTRUE;
-         break;
-      case 4:
-      case 24:
-         cairo_arc(fCr, cx, cy, r, 0, 2 * M_PI);
-         break;
-      case 21:
-      case 25:
-         cairo_rectangle(fCr, cx - r, cy - r, 2 * r, 2 * r);
-         fill = style == 21;
-         break;
-      case 22:
-      case 26:
-         polygon({{-1, -1}, {1, -1}, {0, 1}});
-         fill = style == 22;
-         break;
-      case 23:
-      case 32:
-         polygon({{-1, 1}, {1, 1}, {0, -1}});
-         fill = style == 23;
-         break;
-      case 27:
-      case 33:
-         polygon({{0, -1}, {0.6, 0}, {0, 1}, {-0.6, 0}});
-         fill = style == 33;
-         break;
-      case 28:
-      case 34:
-         polygon({{-k, 1}, {k, 1}, {k, k}, {1, k}, {1, -k}, {k, -k}, {k, -1}, {-k, -1}, {-k, -k}, {-1, -k},
-                  {-1, k}, {-k, k}});
-         fill = style == 34;
-         break;
-      case 29:
-      case 30: {
-         const Double_t ro = 1, ri = 0.38;
-         for (Int_t j = 0; j < 10; j++) {
-            const Double_t a = M_PI / 2 + j * M_PI / 5;
-            const Double_t rr = (j % 2 ? ri : ro) * r;
-            if (j == 0)
-               cairo_move_to(fCr, cx + rr * std::cos(a), cy - rr * std::sin(a));
-            else
-               cairo_line_to(fCr, cx + rr * std::cos(a), cy - rr * std::sin(a));
-         }
-         cairo_close_path(fCr);
-         fill = style == 29;
-         break;
-      }
-      default:
-         cairo_arc(fCr, cx, cy, r, 0, 2 * M_PI);
-         fill = kTRUE;
-         break;
-      }
-      if (fill)
+      if (MarkerPath(fCr, style, cx, cy, r, stroke))
          cairo_fill(fCr);
       else
          cairo_stroke(fCr);
+   };
+   // On an image a marker sits on a pixel centre, and opaque markers of one
+   // colour composite alike in any order: the markers on one pixel are
+   // drawn at once, through the mask of their repeated coverage (a tree's
+   // graph of 10^6 points covers a few thousand pixels).
+   const TColor *color = gROOT->GetColor(GetMarkerColor());
+   cairo_matrix_t matrix;
+   cairo_get_matrix(fCr, &matrix);
+   const Bool_t pixels = matrix.xx == 1 && matrix.yy == 1 && matrix.xy == 0 && matrix.yx == 0 &&
+                         matrix.x0 == std::floor(matrix.x0) && matrix.y0 == std::floor(matrix.y0);
+   if (!IsRaster() || !pixels || (color && color->GetAlpha() < 1)) {
+      for (Int_t i = 0; i < n; i++) draw(PadToPixelX(x[i]), PadToPixelY(y[i]));
+      return;
    }
+   struct Spot {
+      Double_t fX, fY;
+      Int_t fCount;
+   };
+   std::vector<Spot> spots;
+   std::unordered_map<Long64_t, std::size_t> index;
+   for (Int_t i = 0; i < n; i++) {
+      const Double_t cx = std::floor(PadToPixelX(x[i]) + 0.5) + 0.5;
+      const Double_t cy = std::floor(PadToPixelY(y[i]) + 0.5) + 0.5;
+      if (!(std::abs(cx) < 1e9 && std::abs(cy) < 1e9)) continue;
+      const auto [it, added] = index.emplace(Long64_t(cx) * 4000000000LL + Long64_t(cy), spots.size());
+      if (added) spots.push_back({cx, cy, 1});
+      else ++spots[it->second].fCount;
+   }
+   // one marker's coverage, centred on a pixel centre of a small mask
+   const int half = int(std::ceil(r + stroke)) + 2;
+   cairo_surface_t *single = nullptr;
+   std::map<Int_t, cairo_surface_t *> masks;
+   for (const Spot &spot : spots) {
+      if (spot.fCount == 1) {
+         draw(spot.fX, spot.fY);
+         continue;
+      }
+      if (!single) {
+         single = cairo_image_surface_create(CAIRO_FORMAT_A8, 2 * half + 1, 2 * half + 1);
+         cairo_t *cr = cairo_create(single);
+         cairo_set_antialias(cr, cairo_get_antialias(fCr));
+         cairo_set_line_width(cr, stroke);
+         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+         cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+         if (MarkerPath(cr, style, half + 0.5, half + 0.5, r, stroke))
+            cairo_fill(cr);
+         else
+            cairo_stroke(cr);
+         cairo_destroy(cr);
+      }
+      cairo_surface_t *&mask = masks[spot.fCount];
+      if (!mask) mask = RepeatedMask(single, spot.fCount);
+      cairo_mask_surface(fCr, mask, spot.fX - 0.5 - half, spot.fY - 0.5 - half);
+   }
+   for (auto &[count, mask] : masks) cairo_surface_destroy(mask);
+   if (single) cairo_surface_destroy(single);
 }
 
 Double_t TPadPainter::TextEm() const
@@ -594,16 +791,19 @@ void TPadPainter::PaintText(Double_t px, Double_t py, const char *text)
    if (!text || !*text) return;
    const Double_t em = TextEm();
    if (em <= 0) return;
-   // SVG keeps only the text and its place; an unscaled image draws the
-   // measured layout; other surfaces lay the text out on a context that
-   // follows them and the transformation in force before the text's turn.
-   const Bool_t measured = fSurface == kSVG || (fSurface == kImage && IsPixelSpace(fCr));
+   // Images at the canvas's size and paper draw the measured layout; a
+   // window, or an image of another size, lays the text out on a context
+   // that follows it and the transformation in force before the text's
+   // turn.
+   const Bool_t measured = !IsRaster() || (fSurface == kImage && IsPixelSpace(fCr));
    PangoLayout *layout;
    TextMetrics m;
+   Double_t scale = 1;
    if (measured) {
-      const MeasuredLayout &ml = MeasuredText(GetTextFont(), em, text);
-      layout = ml.fLayout;
-      m = ml.fMetrics;
+      const ScaledLayout sl = SurfaceText(IsRaster(), GetTextFont(), em, text);
+      layout = sl.fMeasured.fLayout;
+      m = Scaled(sl.fMeasured.fMetrics, sl.fScale);
+      scale = sl.fScale;
    } else {
       if (!fContext) fContext = MakeContext();
       pango_cairo_update_context(fCr, fContext);
@@ -627,6 +827,7 @@ void TPadPainter::PaintText(Double_t px, Double_t py, const char *text)
       AddSvgText(dx, dy, em, text);
    } else {
       cairo_move_to(fCr, dx - logical.x / Double_t(PANGO_SCALE), dy - baseline);
+      cairo_scale(fCr, scale, scale);
       ApplyColor(GetTextColor());
       pango_cairo_show_layout(fCr, layout);
    }
@@ -672,13 +873,19 @@ void TPadPainter::AddSvgText(Double_t x, Double_t y, Double_t em, const char *te
       fSvgTexts += buf;
    }
    fSvgTexts += " xml:space=\"preserve\">";
-   for (const char *p = text; *p; p++) {
-      switch (*p) {
+   // XML 1.0 allows no control character but tab and line ends, and no
+   // invalid UTF-8: both become U+FFFD
+   for (char ch : ROOT::RootLite::ValidUtf8(text)) {
+      switch (ch) {
       case '<': fSvgTexts += "&lt;"; break;
       case '>': fSvgTexts += "&gt;"; break;
       case '&': fSvgTexts += "&amp;"; break;
       case '"': fSvgTexts += "&quot;"; break;
-      default: fSvgTexts += *p;
+      default:
+         if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\n' && ch != '\r')
+            fSvgTexts += "\xEF\xBF\xBD";
+         else
+            fSvgTexts += ch;
       }
    }
    fSvgTexts += "</text>\n";
@@ -705,7 +912,8 @@ void TPadPainter::GetTextExtent(UInt_t &w, UInt_t &h, const char *text)
    w = h = 0;
    const Double_t em = TextEm();
    if (!text || !*text || em <= 0) return;
-   const TextMetrics &m = MeasuredText(GetTextFont(), em, text).fMetrics;
+   const ScaledLayout sl = SurfaceText(IsRaster(), GetTextFont(), em, text);
+   const TextMetrics m = Scaled(sl.fMeasured.fMetrics, sl.fScale);
    UInt_t a = 0, d = 0;
    AscentDescent(m, a, d);
    w = UInt_t(m.fLogical.width / Double_t(PANGO_SCALE) + 0.5);
@@ -717,7 +925,8 @@ void TPadPainter::GetTextAscentDescent(UInt_t &a, UInt_t &d, const char *text)
    a = d = 0;
    const Double_t em = TextEm();
    if (!text || !*text || em <= 0) return;
-   AscentDescent(MeasuredText(GetTextFont(), em, text).fMetrics, a, d);
+   const ScaledLayout sl = SurfaceText(IsRaster(), GetTextFont(), em, text);
+   AscentDescent(Scaled(sl.fMeasured.fMetrics, sl.fScale), a, d);
 }
 
 void TPadPainter::PaintPad(TVirtualPad *pad, cairo_t *cr, ESurface surface, Double_t pointsPerPixel,

@@ -55,6 +55,9 @@ public:
    const std::string &GetSvgTexts() const { return fSvgTexts; }
    ESurface GetSurface() const { return fSurface; }
 
+   // Sets the fonts up in a thread of its own, for a window that will paint
+   // soon: the first painter waits for it.
+   static void PrepareFonts();
    // Paints the whole canvas onto a context of width x height pixels (a
    // window's drawing area), scaled when that is not the canvas's size.
    static void PaintCanvas(TCanvas *canvas, cairo_t *cr, UInt_t width, UInt_t height);

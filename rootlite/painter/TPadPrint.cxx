@@ -8,27 +8,85 @@
 #include "TCanvas.h"
 #include "TError.h"
 #include "TFile.h"
+#include "TPluginManager.h"
+#include "TROOT.h"
 #include "TSystem.h"
 
 #include <dlfcn.h>
 
+#include <future>
+
 namespace {
 // The painter's shared library: loaded when the first picture is saved, so
-// that a run that saves none loads neither cairo nor a font.
+// that a run that saves none loads neither cairo nor a font; or ahead, when
+// a program asks for the picture writers' plugin (LoadPlugin) as it starts.
 using PrintPad_t = void (*)(TPad *pad, const char *filename, const char *format);
+using PreparePainter_t = void (*)();
+
+// The painter library's path: found along the dynamic path (next to an
+// installed program, or in the build tree).
+TString PainterLibrary()
+{
+   TString lib = ROOTLITE_PAINTER_MODULE;
+   gSystem->FindDynamicLibrary(lib, kTRUE);
+   return lib;
+}
+
+PrintPad_t LoadWriter(const TString &lib, int binding)
+{
+   void *module = ::dlopen(lib.Data(), binding | RTLD_GLOBAL);
+   if (!module) {
+      ::Error("TPad::Print", "cannot load the painter: %s", ::dlerror());
+      return nullptr;
+   }
+   if (auto prepare = reinterpret_cast<PreparePainter_t>(::dlsym(module, "RootlitePreparePainter"))) prepare();
+   return reinterpret_cast<PrintPad_t>(::dlsym(module, "RootlitePrintPad"));
+}
+
+// The load ahead, in a thread of its own: the library's relocation and the
+// fonts' set-up run while the program reads and computes; the first
+// picture waits for it.
+std::future<PrintPad_t> &PendingWriter()
+{
+   static std::future<PrintPad_t> pending;
+   return pending;
+}
 
 PrintPad_t PictureWriter()
 {
-   static PrintPad_t writer = [] () -> PrintPad_t {
-      void *module = ::dlopen(ROOTLITE_PAINTER_MODULE, RTLD_LAZY | RTLD_GLOBAL);
-      if (!module) {
-         ::Error("TPad::Print", "cannot load the painter: %s", ::dlerror());
-         return nullptr;
-      }
-      return reinterpret_cast<PrintPad_t>(::dlsym(module, "RootlitePrintPad"));
+   static PrintPad_t writer = [] {
+      std::future<PrintPad_t> &pending = PendingWriter();
+      return pending.valid() ? pending.get() : LoadWriter(PainterLibrary(), RTLD_LAZY);
    }();
    return writer;
 }
+
+// In batch nothing paints before the first picture, which joins the load;
+// with a display the window paints with the same fonts at any time, so the
+// library is loaded at once.
+Int_t LoadPictureWriters()
+{
+   static const bool started = [] {
+      if (gROOT->IsBatch())
+         PendingWriter() = std::async(std::launch::async, LoadWriter, PainterLibrary(), RTLD_NOW);
+      else
+         PictureWriter();
+      return true;
+   }();
+   return started ? 0 : -1;
+}
+
+// ROOT's handlers of the picture formats; here one library writes them all.
+const bool kWritersRegistered = [] {
+   gPluginMgr->AddHandler("TVirtualPS", "ps", "TPostScript", "Postscript", "TPostScript()");
+   gPluginMgr->AddHandler("TVirtualPS", "svg", "TSVG", "Postscript", "TSVG()");
+   gPluginMgr->AddHandler("TVirtualPS", "pdf", "TPDF", "Postscript", "TPDF()");
+   gPluginMgr->AddHandler("TVirtualPS", "image", "TImageDump", "Postscript", "TImageDump()");
+   gPluginMgr->AddHandler("TImage", "*", "TASImage", "ASImage", "TASImage()");
+   TPluginManager::SetLoader("Postscript", LoadPictureWriters);
+   TPluginManager::SetLoader("ASImage", LoadPictureWriters);
+   return true;
+}();
 } // namespace
 
 ////////////////////////////////////////////////////////////////////////////////
@@ -79,8 +137,10 @@ void TPad::Print(const char *filename, Option_t *option)
    TString name = filename && *filename ? TString(filename) : TString(GetName()) + "." + opt;
    // ROOT saves a pad as JSON as an object file, and says so from SaveAs.
    if (opt == "json") {
-      if (TBufferJSON::ExportToFile(name.Data(), this) > 0 && !gSystem->AccessPathName(name.Data()))
+      if (TBufferJSON::ExportToFile(name.Data(), this) > 0)
          Info("SaveAs", "ROOT file %s has been created", name.Data());
+      else
+         ::SysError("TBufferJSON::ExportToFile", "error writing file %s", name.Data());
       return;
    }
    // As ROOT's TPad::SaveAs: the pad under its name in a new ROOT file.

@@ -31,6 +31,11 @@ public:
    // Reads the value to be filled next with the stream's extraction of
    // the leaf's type; the stream's state tells how it went.
    void ReadValue(std::istream &s, char delim = ' ');
+   // rootlite: reads a token that is a plain decimal number, [-]digits for
+   // the integer types and [-]digits[.digits][e[+-]digits] for the others,
+   // without a stream: such a token reads exactly as ReadValue reads it.
+   // False, nothing read, for any other token (ReadValue's rules apply).
+   Bool_t ReadPlainValue(const char *begin, const char *end);
    // Stores the value read as the next entry.
    void Fill();
    // Makes entry the current value.

@@ -12,12 +12,16 @@
 #include "TStyle.h"
 #include "TVirtualPad.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -185,33 +189,63 @@ Long64_t TTree::ReadStream(std::istream &inputStream, const char *branchDescript
          if (colon == std::string::npos) break;
          start = colon + 1;
       }
+      if (fBranches->GetSize() == 0) {
+         Error("ReadStream", "No branch could be made from the descriptor \"%s\"", bd.c_str());
+         return 0;
+      }
    }
 
    const Int_t nbranches = fBranches->GetSize();
-   const char sDelimBuf[2] = {delimiter, 0};
-   const char *sDelim = delimiter == ' ' ? "[ \t]" : sDelimBuf;
+   std::vector<std::pair<TBranch *, TLeaf *>> columns;
+   for (TObject *obj : *fBranches) {
+      auto *branch = static_cast<TBranch *>(obj);
+      columns.emplace_back(branch, static_cast<TLeaf *>(branch->GetListOfLeaves()->First()));
+   }
+   // TString::Tokenize's cut, on views of the line: with the blank
+   // delimiter each blank or tab ends a token, another delimiter a run of it
+   const Bool_t runs = delimiter != ' ';
+   auto isDelimiter = [&](char c) { return runs ? c == delimiter : (c == ' ' || c == '\t'); };
+   auto tokenize = [&](std::string_view text, std::string_view &tok, Ssiz_t &from) {
+      tok = {};
+      const std::size_t len = text.size();
+      if (len == 0 || from < 0 || std::size_t(from) > len - 1) return kFALSE;
+      std::size_t at = std::size_t(from);
+      while (at < len && !isDelimiter(text[at])) ++at;
+      tok = text.substr(std::size_t(from), at - std::size_t(from));
+      if (at == len) {
+         from = kNPOS;
+         return Bool_t(!tok.empty());
+      }
+      std::size_t end = at + 1;
+      while (runs && end < len && isDelimiter(text[end])) ++end;
+      from = Ssiz_t(end);
+      return kTRUE;
+   };
    Long64_t nGoodLines = 0;
    std::string line;
    while (in.good()) {
       if (newline == '\r' && in.peek() == '\n') in.get();
       std::getline(in, line, newline);
       ++nlines;
-      TString sLine(line.c_str());
-      sLine = sLine.Strip(TString::kLeading);
-      if (sLine.IsNull() || sLine[0] == '#') continue;
+      // the line up to a NUL byte, without its leading blanks
+      std::string_view sLine(line.c_str());
+      sLine.remove_prefix(std::min(sLine.size(), sLine.find_first_not_of(' ')));
+      if (sLine.empty() || sLine[0] == '#') continue;
 
-      TString tok;
+      std::string_view tok;
       Ssiz_t pos = 0;
       Int_t iBranch = 0;
       Bool_t goodLine = kTRUE;
-      while (goodLine && iBranch < nbranches && sLine.Tokenize(tok, pos, sDelim)) {
-         tok = tok.Strip(TString::kLeading);
+      while (goodLine && iBranch < nbranches && tokenize(sLine, tok, pos)) {
+         tok.remove_prefix(std::min(tok.size(), tok.find_first_not_of(' ')));
          // runs of blanks separate like one
-         if (tok.IsNull() && delimiter == ' ') continue;
-         auto *branch = static_cast<TBranch *>(fBranches->At(iBranch));
-         auto *leaf = static_cast<TLeaf *>(branch->GetListOfLeaves()->First());
+         if (tok.empty() && delimiter == ' ') continue;
+         auto [branch, leaf] = columns[std::size_t(iBranch)];
          ++iBranch;
-         std::stringstream sToken(tok.Data());
+         // plain numbers, nearly every token, need no stream
+         if (leaf->ReadPlainValue(tok.data(), tok.data() + tok.size())) continue;
+         const std::string token(tok);
+         std::stringstream sToken(token);
          leaf->ReadValue(sToken, 0);
          if (sToken.bad()) {
             Warning("ReadStream", "Buffer error while reading data for branch %s on line %lld", branch->GetName(),
@@ -219,7 +253,7 @@ Long64_t TTree::ReadStream(std::istream &inputStream, const char *branchDescript
          } else if (!sToken.eof()) {
             if (sToken.fail()) {
                Warning("ReadStream", "Couldn't read formatted data in \"%s\" for branch %s on line %lld; ignoring line",
-                       tok.Data(), branch->GetName(), nlines);
+                       token.c_str(), branch->GetName(), nlines);
                goodLine = kFALSE;
             } else {
                std::string remainder;
@@ -236,9 +270,11 @@ Long64_t TTree::ReadStream(std::istream &inputStream, const char *branchDescript
                     nlines);
          goodLine = kFALSE;
       } else if (pos != kNPOS) {
-         sLine = sLine.Strip(TString::kTrailing);
-         if (pos < sLine.Length())
-            Warning("ReadStream", "Ignoring trailing \"%s\" while reading line %lld", sLine.Data() + pos - 1, nlines);
+         const std::size_t last = sLine.find_last_not_of(' ');
+         sLine = sLine.substr(0, last == std::string_view::npos ? 0 : last + 1);
+         if (pos < Ssiz_t(sLine.size()))
+            Warning("ReadStream", "Ignoring trailing \"%s\" while reading line %lld",
+                    std::string(sLine.substr(std::size_t(pos) - 1)).c_str(), nlines);
       }
       if (goodLine) {
          Fill();
@@ -250,18 +286,28 @@ Long64_t TTree::ReadStream(std::istream &inputStream, const char *branchDescript
 
 namespace {
 // One value as ROOT's tree formula prints it in a column of width w:
-// "%w.wg", an exponent keeping the width by losing digits.
-TString FormatValue(Double_t value, Int_t width)
+// "%w.wg", an exponent keeping the width by losing digits, cut to w
+// characters. to_chars with a precision writes what printf's %g writes,
+// many times faster.
+void AppendValue(std::string &out, Double_t value, Int_t width)
 {
    char buf[64];
-   std::snprintf(buf, sizeof(buf), "%*.*g", width, width, value);
-   std::string text = buf;
+   // a whole number of at most 9 digits (Scan's width) is printed as its digits
+   const Bool_t whole = std::abs(value) < 1e9 && value == std::trunc(value) && !(value == 0 && std::signbit(value));
+   const auto result = whole ? std::to_chars(buf, buf + sizeof(buf), Long64_t(value))
+                             : std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::general, width);
+   std::string_view text(buf, std::size_t(result.ptr - buf));
+   std::string cut;
    const std::size_t expo = text.find('e');
-   if (expo != std::string::npos && text.size() > std::size_t(width)) {
+   if (expo != std::string_view::npos && text.size() > std::size_t(width)) {
       const std::size_t off = text.size() - width;
-      text.erase(expo - off, off);
+      cut = std::string(text.substr(0, expo - off)) + std::string(text.substr(expo));
+      text = cut;
    }
-   return text.c_str();
+   // the column's "%w.ws" keeps the first w characters
+   text = text.substr(0, std::size_t(width));
+   out.append(width - text.size(), ' ');
+   out.append(text);
 }
 
 // The columns named in varexp ("a:b:c"), "*" for all leaves, "" for the
@@ -315,11 +361,22 @@ Long64_t TTree::Scan(const char *varexp, const char *selection, Option_t *, Long
    Long64_t last = fEntries;
    if (nentries < fEntries - firstentry) last = firstentry + nentries;
    Long64_t selected = 0;
+   std::string row;
    for (Long64_t entry = firstentry; entry < last; ++entry) {
       GetEntry(entry);
-      TString row = Form("* %8lld ", entry);
-      for (TLeaf *leaf : columns) row += Form("* %*.*s ", colSize, colSize, FormatValue(leaf->GetValue(), colSize).Data());
-      std::printf("%s*\n", row.Data());
+      char number[32];
+      const auto digits = std::to_chars(number, number + sizeof(number), entry);
+      row = "* ";
+      row.append(std::size_t(std::max<std::ptrdiff_t>(0, 8 - (digits.ptr - number))), ' ');
+      row.append(number, digits.ptr);
+      row += ' ';
+      for (TLeaf *leaf : columns) {
+         row += "* ";
+         AppendValue(row, leaf->GetValue(), colSize);
+         row += ' ';
+      }
+      row += "*\n";
+      std::fwrite(row.data(), 1, row.size(), stdout);
       ++selected;
       if (fScanField > 0 && selected % fScanField == 0) {
          std::fprintf(stderr, "Type <CR> to continue or q to quit ==> ");
@@ -357,9 +414,13 @@ Long64_t TTree::Draw(const char *varexp, const char *selection, Option_t *option
    Long64_t last = fEntries;
    if (nentries < fEntries - firstentry) last = firstentry + nentries;
    std::vector<Double_t> x, y;
+   x.reserve(std::size_t(std::max<Long64_t>(0, last - firstentry)));
+   y.reserve(x.capacity());
    Double_t xmin = FLT_MAX, xmax = -FLT_MAX, ymin = FLT_MAX, ymax = -FLT_MAX;
    for (Long64_t entry = firstentry; entry < last; ++entry) {
-      GetEntry(entry);
+      // only the two leaves drawn are read, as ROOT reads only their branches
+      xleaf->LoadEntry(entry);
+      yleaf->LoadEntry(entry);
       x.push_back(xleaf->GetValue());
       y.push_back(yleaf->GetValue());
       xmin = std::min(xmin, x.back());

@@ -56,7 +56,9 @@ public:
    // Prints the entries as ROOT's tree player does: columns of the leaves
    // named in varexp ("a:b", "*" all, "" the first eight), one row per
    // entry. After every GetScanField() rows it asks for <CR> on standard
-   // input (0: never). Only an empty selection is supported.
+   // input (0: never). Only an empty selection is supported; the player
+   // closes with "==> N selected entries" only under a selection, so a
+   // scan ends with its line of stars.
    virtual Long64_t Scan(const char *varexp = "", const char *selection = "", Option_t *option = "",
                          Long64_t nentries = kMaxEntries, Long64_t firstentry = 0);
    virtual Int_t GetScanField() const { return fScanField; }

@@ -3,6 +3,8 @@
 #include "ScratchDir.h"
 
 #include <filesystem>
+#include <iostream>
+#include <malloc.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -188,17 +190,62 @@ TEST_F(CaseReport, CTBoxesTakeTheBinningAndTheColoursOfTheRecords)
    EXPECT_EQ(palette->GetHistogram(), frame);
 }
 
-TEST_F(CaseReport, ValuesOutsideThePaletteTakeTheNeighbouringIndices)
+TEST_F(CaseReport, ValuesOutsideThePaletteTakeItsEndsWithOneWarningPerImage)
 {
    WormResults_t results;
-   AddImage(results, 30, {{1, 0}, {2, 1025}});
+   AddImage(results, 30, {{1, 0}, {2, 1025}, {3, 2147483647}, {4, -2147483647 - 1}, {5, 40000}, {6, 1024}});
+   AddImage(results, 40, {{1, 1}, {2, 1024}});
+   testing::internal::CaptureStderr();
    TH2D* frame = Plot_CT_Image_Boxes(results["CT_IMAGE"]);
+   EXPECT_EQ(testing::internal::GetCapturedStderr(),
+             "CT image of day 30: values beyond 1-1024 clamped to the palette's ends.\n");
    const int first = colorPalettes[kColorPalette];
-   EXPECT_EQ(static_cast<TBox*>(frame->GetListOfFunctions()->At(0))->GetFillColor(), Color_t(first - 1));
-   EXPECT_EQ(static_cast<TBox*>(frame->GetListOfFunctions()->At(1))->GetFillColor(), Color_t(first + 1024));
-   // a single date: 16 to 44 in 2 bins
-   EXPECT_DOUBLE_EQ(frame->GetXaxis()->GetXmin(), 16);
-   EXPECT_EQ(frame->GetXaxis()->GetNbins(), 2);
+   const Color_t expected[] = {Color_t(first), Color_t(first + 1023), Color_t(first + 1023), Color_t(first),
+                               Color_t(first + 1023), Color_t(first + 1023), Color_t(first), Color_t(first + 1023)};
+   TList* boxes = frame->GetListOfFunctions();
+   ASSERT_EQ(boxes->GetSize(), 8);
+   for (int i = 0; i < 8; ++i)
+      EXPECT_EQ(static_cast<TBox*>(boxes->At(i))->GetFillColor(), expected[i]) << "box " << i;
+}
+
+// Dates far apart would make a time axis of billions of bins: the span
+// holding the most images is kept, the others are left out with a line.
+TEST_F(CaseReport, FarCTDatesAreLeftOutOfTheImageHistory)
+{
+   struct Case {
+      const char* fName;
+      std::vector<double> fDates;
+      double fXmin, fXmax;
+      int fBoxes;
+      const char* fErr;
+   } cases[] = {
+      {"0 and 3e9 days", {0, 3e9}, -14, 14, 1,
+       "CT image of day 3e+09 lies beyond a span of 100000 days with the other images: left out of the image "
+       "history.\n"},
+      {"a far first date", {-3e9, 0, 5}, -14, 19, 2,
+       "CT image of day -3e+09 lies beyond a span of 100000 days with the other images: left out of the image "
+       "history.\n"},
+      {"1e308 days", {1, 1e308}, -13, 15, 1,
+       "CT image of day 1e+308 lies beyond a span of 100000 days with the other images: left out of the image "
+       "history.\n"},
+      {"1e308 days alone", {1e308}, -14, 14, 0,
+       "CT image of day 1e+308 lies beyond a span of 100000 days with the other images: left out of the image "
+       "history.\n"},
+      {"100000 days apart", {0, 1e5}, -14, 100014, 2, ""},
+   };
+   for (const Case& c : cases) {
+      SCOPED_TRACE(c.fName);
+      WormResults_t results;
+      for (double date : c.fDates)
+         AddImage(results, date, {{1, 5}});
+      testing::internal::CaptureStderr();
+      TH2D* frame = Plot_CT_Image_Boxes(results["CT_IMAGE"]);
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), c.fErr);
+      EXPECT_DOUBLE_EQ(frame->GetXaxis()->GetXmin(), c.fXmin);
+      EXPECT_DOUBLE_EQ(frame->GetXaxis()->GetXmax(), c.fXmax);
+      EXPECT_LE(frame->GetXaxis()->GetNbins(), 10002);
+      EXPECT_EQ(frame->GetListOfFunctions()->GetSize(), c.fBoxes);
+   }
 }
 
 TEST_F(CaseReport, ASecondCTPlotReplacesTheFirstFrameAndItsBoxes)
@@ -422,6 +469,48 @@ TEST(WormDatabase, AWormIsReadOnceLabelledAndItsDirectoryNamedWithFourDigits)
    EXPECT_FLOAT_EQ(label->GetTextSize(), 0.08);
    EXPECT_TRUE(label->GetNDC());
    EXPECT_EQ(gPad, canvas.Get());
+}
+
+TEST(WormDatabase, ARangeOfWormsLeavesNoRecordBehind)
+{
+   // one CT image of 4,000 depths: its records weigh some 200 kB
+   std::string image = "|-- Type ID : WORM.MEDICINE.CT_IMAGE.RESULT.R.INSTANCE\n|-- Date :  4 jours\n";
+   for (int depth = 0; depth < 4000; ++depth)
+      image += std::string(depth ? "" : "`-- Data : ") + "Profondeur : " + std::to_string(depth) + " -> 7\n";
+   ScratchDir scratch;
+   for (const char* id : {"0001", "0002", "0003"}) {
+      scratch.Write(std::string("Worm_DB/Worm_") + id + "/result-evt00001.txt", image);
+      scratch.Write(std::string("Worm_DB/Worm_") + id + "/result-evt00002.txt",
+                    "|-- Type ID : WORM.MEDICINE.EXAMEN_SANTE.RESULT.R.INSTANCE\n|-- Date :  4 jours\n"
+                    "`-- Data : Sante : GRADE_2\n");
+   }
+   const std::string previous = std::filesystem::current_path().string();
+   ASSERT_EQ(chdir(scratch.Path().c_str()), 0);
+   ReportCanvas canvas;
+
+   const size_t before = mallinfo2().uordblks;
+   wormResults[2] = Read_Results("Worm_DB/Worm_0002");
+   const size_t read = mallinfo2().uordblks;
+   ASSERT_GT(read, before + 100000);
+   Release_Worm_Results(2);
+   EXPECT_LT(mallinfo2().uordblks, before + (read - before) / 10);
+   EXPECT_EQ(wormResults.count(2), 0u);
+   Release_Worm_Results(2);
+
+   // the range steps on at once at the end of input
+   std::cin.setstate(std::ios::eofbit);
+   testing::internal::CaptureStderr();
+   PlotAllWormsResults(1, 3);
+   testing::internal::GetCapturedStderr();
+   std::cin.clear();
+   for (int id : {1, 2, 3})
+      EXPECT_EQ(wormResults.count(id), 0u) << id;
+   // a worm drawn alone stays read for the next call
+   PlotWormResults(3, false);
+   std::filesystem::remove_all(scratch.File("Worm_DB"));
+   PlotWormResults(3, false);
+   EXPECT_EQ(wormResults[3]["CT_IMAGE"].size(), 1u);
+   ASSERT_EQ(chdir(previous.c_str()), 0);
 }
 
 TEST_F(CaseReport, ARecordReachesOnlyThePlotOfTheReaderThatMadeIt)

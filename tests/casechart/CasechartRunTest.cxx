@@ -5,8 +5,10 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -19,7 +21,7 @@ namespace {
 
 const std::string kUsage = "Usage: casechart DIR [Col|BW|Enhanced [-b] [--save FILE]]\n"
                            "       casechart --worm ID [-b] [--save]\n"
-                           "       casechart --worms FIRST LAST [-b] [--save]\n"
+                           "       casechart --worms FIRST LAST [-b] [--save [--jobs N]]\n"
                            "       casechart --cells-tree FILE [-b] [--save OUT]\n"
                            "       casechart --damage-tree FILE [-b] [--save OUT]\n"
                            "       casechart --headers RESULT_DIR\n";
@@ -49,6 +51,12 @@ bool Appears(const std::string& path)
    for (int i = 0; i < 200 && !Exists(path); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
    return Exists(path);
+}
+
+/// A PDF file's bytes without its creation date.
+std::string Undated(const std::string& pdf)
+{
+   return std::regex_replace(ReadText(pdf), std::regex("/CreationDate \\(D:[0-9]+Z\\)"), "");
 }
 
 } // namespace
@@ -88,7 +96,9 @@ TEST(CasechartReport, AnUnknownPaletteIsRefusedBeforeAnyWindow)
 TEST(CasechartReport, OtherCommandLinesGiveTheUsage)
 {
    for (const char* args : {"", "--worm", "--worm 7x", "--worm 7 extra", "--worms 1", "--worms 1 2 --save f.pdf",
-                            "--cells-tree", "--damage-tree t.txt --save", "DIR Col --save", "DIR Col -x",
+                            "--worms 1 2 -b --jobs 2", "--worms 1 2 --save -b --jobs", "--worms 1 2 --save -b --jobs x",
+                            "--worms 1 2 --save -b --jobs 2 --jobs 2",
+                            "--cells-tree", "--damage-tree t.txt --save", "DIR Col --save", "DIR Col -z",
                             "DIR BW --save a.pdf --save b.pdf", "--bogus"}) {
       CommandRun run = Casechart(std::string(args) + " </dev/null");
       EXPECT_EQ(run.fStatus, 2) << args;
@@ -164,11 +174,78 @@ TEST(CasechartWorms, AtTheEndOfInputTheWormsFollowWithoutWaiting)
    WriteWorm(dir, "0001");
    WriteWorm(dir, "0003");
    CommandRun run = Casechart("--worms 1 3 --save -b </dev/null", dir.Path());
-   EXPECT_EQ(run.fStatus, 0);
-   for (const char* pdf : {"CRF_Worm_0001.pdf", "CRF_Worm_0002.pdf", "CRF_Worm_0003.pdf"})
-      EXPECT_TRUE(Exists(dir.File(pdf))) << pdf;
-   // a missing worm directory is drawn empty: no protocol line for it
+   // a missing worm directory is said, gets no PDF, and fails the run
+   // once the others are done
+   EXPECT_EQ(run.fStatus, 1);
+   EXPECT_TRUE(Exists(dir.File("CRF_Worm_0001.pdf")));
+   EXPECT_FALSE(Exists(dir.File("CRF_Worm_0002.pdf")));
+   EXPECT_TRUE(Exists(dir.File("CRF_Worm_0003.pdf")));
    EXPECT_EQ(run.fOut, "Lecture protocole...\nProton 2 3 24 h\nLecture protocole...\nProton 2 3 24 h\n");
+   EXPECT_EQ(run.fErr, "Worm 1 of 3: CRF_Worm_0001.pdf\n"
+                       "Info in <TCanvas::Print>: pdf file CRF_Worm_0001.pdf has been created\n"
+                       "Worm 2 of 3: CRF_Worm_0002.pdf\n"
+                       "Cannot list result directory \"Worm_DB/Worm_0002\".\n"
+                       "Worm 3 of 3: CRF_Worm_0003.pdf\n"
+                       "Info in <TCanvas::Print>: pdf file CRF_Worm_0003.pdf has been created\n");
+}
+
+TEST(CasechartWorms, WorkersWriteTheSamePdfsAsOneProcess)
+{
+   const char* ids[] = {"0001", "0002", "0003", "0004", "0005", "0006", "0007"};
+   ScratchDir one, four;
+   for (const char* id : ids) {
+      WriteWorm(one, id);
+      WriteWorm(four, id);
+   }
+   CommandRun sequential = Casechart("--worms 1 7 --save -b --jobs 1", one.Path());
+   CommandRun parallel = Casechart("--worms 1 7 --save -b --jobs 4", four.Path());
+   EXPECT_EQ(sequential.fStatus, 0);
+   EXPECT_EQ(parallel.fStatus, 0);
+   for (int k = 1; k <= 7; ++k) {
+      const std::string pdf = std::string("CRF_Worm_") + ids[k - 1] + ".pdf";
+      const std::string progress = "Worm " + std::to_string(k) + " of 7: " + pdf + "\n";
+      EXPECT_NE(parallel.fErr.find(progress), std::string::npos) << parallel.fErr;
+      EXPECT_NE(parallel.fErr.find("pdf file " + pdf + " has been created\n"), std::string::npos) << pdf;
+      ASSERT_TRUE(Exists(four.File(pdf))) << pdf;
+      EXPECT_TRUE(std::regex_search(CommandOutput("pdfinfo '" + four.File(pdf) + "'"), std::regex("\nPages: +1\n")))
+         << pdf;
+      EXPECT_EQ(PdfText(four.File(pdf)), PdfText(one.File(pdf))) << pdf;
+      EXPECT_EQ(Undated(four.File(pdf)), Undated(one.File(pdf))) << pdf;
+   }
+   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(four.Path()), {}), 8);
+   EXPECT_EQ(sequential.fErr.find("Worm 1 of 7: CRF_Worm_0001.pdf\n"), 0u);
+   // each worm's console lines stay together
+   std::string out = parallel.fOut;
+   for (int k = 0; k < 7; ++k) {
+      const std::string lines = "Lecture protocole...\nProton 2 3 24 h\n";
+      ASSERT_EQ(out.rfind(lines, 0), 0u) << parallel.fOut;
+      out.erase(0, lines.size());
+   }
+}
+
+TEST(CasechartWorms, AWormThatFailsFailsTheRunAndTheOthersAreWritten)
+{
+   struct Case {
+      const char* fWhat;
+      const char* fWorms[2];
+      bool fUnwritable;
+   } cases[] = {{"an unwritable target", {"0002", "0003"}, true}, {"a missing worm", {"0001", "0003"}, false}};
+   for (const Case& c : cases) {
+      ScratchDir dir;
+      WriteWorm(dir, "0001");
+      for (const char* id : c.fWorms)
+         WriteWorm(dir, id);
+      if (c.fUnwritable)
+         std::filesystem::create_directory(dir.File("CRF_Worm_0002.pdf"));
+      for (const char* jobs : {"1", "3"}) {
+         CommandRun run = Casechart(std::string("--worms 1 3 --save -b --jobs ") + jobs, dir.Path());
+         EXPECT_EQ(run.fStatus, 1) << c.fWhat << ", " << jobs;
+         for (const char* pdf : {"CRF_Worm_0001.pdf", "CRF_Worm_0003.pdf"})
+            EXPECT_TRUE(std::filesystem::is_regular_file(dir.File(pdf))) << c.fWhat << ", " << jobs << ": " << pdf;
+         std::filesystem::remove(dir.File("CRF_Worm_0001.pdf"));
+         std::filesystem::remove(dir.File("CRF_Worm_0003.pdf"));
+      }
+   }
 }
 
 TEST(CasechartTrees, TheCellsTableIsScannedAndDrawn)
@@ -202,12 +279,104 @@ TEST(CasechartTrees, TheDamageTableHasSixColumns)
    EXPECT_EQ(run.fErr, "");
 }
 
-TEST(CasechartTrees, ATableThatCannotBeOpenedEndsWithStatusOne)
+// Tables that cannot be read end with status 1 and say why: a FIFO would
+// block the opening, a device without line ends would never end a line.
+TEST(CasechartTrees, ATableThatCannotBeReadEndsWithStatusOne)
 {
    ScratchDir dir;
-   CommandRun run = Casechart("--cells-tree missing.txt -b", dir.Path());
-   EXPECT_EQ(run.fStatus, 1);
-   EXPECT_EQ(run.fOut, "");
-   EXPECT_EQ(run.fErr, "Error in <TTree::ReadFile>: Cannot open file: missing.txt\n"
-                       "Nothing read from \"missing.txt\": no entry in tree cellEvol.\n");
+   ASSERT_EQ(::mkfifo(dir.File("fifo.txt").c_str(), 0600), 0);
+   dir.Write("long.txt", "0 1 2 3\n" + std::string((1 << 20) + 1, '7') + "\n");
+   struct Case {
+      const char* fFile;
+      std::string fErr;
+   } cases[] = {
+      {"missing.txt", "Error in <TTree::ReadFile>: Cannot open file: missing.txt\n"},
+      {"/dev/zero", "Line 1 of \"/dev/zero\" is too long.\n"},
+      {"long.txt", "Line 2 of \"long.txt\" is too long.\n"},
+      {"fifo.txt", "Table file \"fifo.txt\" is a FIFO: not read.\n"},
+   };
+   for (const Case& c : cases) {
+      SCOPED_TRACE(c.fFile);
+      CommandRun run = Casechart(std::string("--cells-tree ") + c.fFile + " -b", dir.Path());
+      EXPECT_EQ(run.fStatus, 1);
+      EXPECT_EQ(run.fOut, "");
+      EXPECT_EQ(run.fErr, c.fErr + "Nothing read from \"" + c.fFile + "\": no entry in tree cellEvol.\n");
+   }
+}
+
+// Result files found by fuzzing: each gives a normal report, the lines that
+// say what was left out or mended, and SVG and JSON files that every reader
+// opens (no control character, no invalid UTF-8, no "nan").
+TEST(CasechartReport, HostileResultFilesGiveANormalReport)
+{
+   const std::string plan = "`-- Data : Plan de traitement\n"
+                            "    Machine             : Irradiateur Proton\n"
+                            "    Fichier d'irradiation : table.txt\n";
+   struct Case {
+      const char* fName;
+      std::vector<std::pair<std::string, std::string>> fFiles; // name in the worm directory, text
+      std::string fErr;                                        // a line of standard error, if any
+   } cases[] = {
+      {"CT dates of 0 and 3e9 days",
+       {{"result-evt00001.txt", ResultHeader("CT_IMAGE", "0") + "`-- Data : Profondeur : 1 -> 10\n"},
+        {"result-evt00002.txt", ResultHeader("CT_IMAGE", "3000000000") + "`-- Data : Profondeur : 1 -> 10\n"}},
+       "CT image of day 3e+09 lies beyond a span of 100000 days with the other images: left out of the image "
+       "history."},
+      {"a CT date of 1e308",
+       {{"result-evt00001.txt", ResultHeader("CT_IMAGE", "0") + "`-- Data : Profondeur : 1 -> 10\n"},
+        {"result-evt00002.txt", ResultHeader("CT_IMAGE", "1e308") + "`-- Data : Profondeur : 1 -> 10\n"}},
+       "CT image of day 1e+308 lies beyond a span of 100000 days with the other images: left out of the image "
+       "history."},
+      {"CT values beyond the palette",
+       {{"result-evt00001.txt", ResultHeader("CT_IMAGE", "0") + "`-- Data : Profondeur : 1 -> 2147483647\n"
+                                                               "Profondeur : 2 -> 1025\nProfondeur : 3 -> 0\n"}},
+       "CT image of day 0: values beyond 1-1024 clamped to the palette's ends."},
+      {"irradiation depths of 1e308",
+       {{"result-evt00001.txt", ResultHeader("PLANIFICATION_TRAITEMENT", "2") + plan},
+        {"table.txt", "1 1 1\n1e308 1 1\n-1e308 1 1\n3 1 1\n"}},
+       "Irradiation file \"w/table.txt\": row 2 holds depth 1e+308, beyond float range: skipped."},
+      {"irradiation doses of 1e308",
+       {{"result-evt00001.txt", ResultHeader("PLANIFICATION_TRAITEMENT", "2") + plan},
+        {"table.txt", "1 1e308 1\n3 -1e308 1\n"}},
+       ""},
+      {"a control character and a byte that is not UTF-8 in the machine",
+       {{"result-evt00001.txt",
+         ResultHeader("PLANIFICATION_TRAITEMENT", "2") +
+            "`-- Data : Plan de traitement\n    Machine             : Pro\001ton\xff & <b>\n"
+            "    Fichier d'irradiation : table.txt\n"},
+        {"table.txt", "1 1 1\n3 2 1\n"}},
+       ""},
+      {"a protocol of 100,000 nested superscripts",
+       {{"result-evt00001.txt", ResultHeader("CHOIX_PROTOCOLE", "1") + "`-- Data\nDelai inter fractions : " +
+                                   [] {
+                                      std::string t;
+                                      for (int i = 0; i < 100000; ++i) t += "a^{";
+                                      return t;
+                                   }() + "\n"}},
+       "Warning in <TLatex::PaintLatex>: More than 100 nested levels: the rest is drawn as plain text"},
+   };
+   for (const Case& c : cases) {
+      SCOPED_TRACE(c.fName);
+      ScratchDir dir;
+      for (const auto& [name, text] : c.fFiles)
+         dir.Write("w/" + name, text);
+      for (const char* file : {"crf.svg", "crf.json"}) {
+         CommandRun run = Casechart(std::string("w Col -b --save ") + file, dir.Path());
+         EXPECT_EQ(run.fStatus, 0) << run.fErr;
+         // JSON is written without painting: no painter's warning
+         if (!c.fErr.empty() && (file[4] == 's' || c.fErr.rfind("Warning", 0) != 0))
+            EXPECT_NE(run.fErr.find(c.fErr + "\n"), std::string::npos) << run.fErr;
+         EXPECT_NE(run.fErr.find(std::string(" file ") + file + " has been created"), std::string::npos) << run.fErr;
+      }
+      int status = -1;
+      const std::string svg = ReadText(dir.File("crf.svg"));
+      EXPECT_EQ(svg.find("nan"), std::string::npos);
+      EXPECT_EQ(svg.find("inf\""), std::string::npos);
+      CommandOutput("xmllint --noout '" + dir.File("crf.svg") + "' 2>&1", &status);
+      EXPECT_EQ(status, 0);
+      CommandOutput("python3 -c 'import json,sys; json.load(open(sys.argv[1], encoding=\"utf-8\"))' '" +
+                       dir.File("crf.json") + "' 2>&1",
+                    &status);
+      EXPECT_EQ(status, 0);
+   }
 }

@@ -108,3 +108,11 @@ TEST_F(CasechartWindow, EnterStepsThroughTheWormsWhileTheWindowStaysLive)
    Key("q");
    EXPECT_EQ(WaitForExit(), 0);
 }
+
+TEST_F(CasechartWindow, WorkersAreRefusedWhereAWindowWouldShow)
+{
+   ASSERT_NO_FATAL_FAILURE(Launch(CASECHART_BIN, {"--worms", "1", "2", "--save", "--jobs", "2"}, fX.Name()));
+   EXPECT_EQ(WaitForExit(), 2);
+   EXPECT_EQ(Err().rfind("Usage: casechart DIR", 0), 0u) << Err();
+   EXPECT_FALSE(std::filesystem::exists(fWork.File("CRF_Worm_0001.pdf")));
+}

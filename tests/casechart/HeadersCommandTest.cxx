@@ -64,7 +64,7 @@ TEST(CasechartHeaders, MissingDirectoryIsNamedAndListsNothing)
 {
    ScratchDir scratch;
    CommandRun run = Casechart("--headers '" + scratch.Path() + "/absent'");
-   EXPECT_EQ(run.fStatus, 0);
+   EXPECT_EQ(run.fStatus, 1);
    EXPECT_EQ(run.fOut, "");
    EXPECT_EQ(run.fErr, "Cannot list result directory \"" + scratch.Path() + "/absent\".\n");
 }
@@ -77,7 +77,7 @@ TEST(CasechartHeaders, OtherArgumentsGiveTheUsage)
       EXPECT_EQ(run.fOut, "") << args;
       EXPECT_EQ(run.fErr, "Usage: casechart DIR [Col|BW|Enhanced [-b] [--save FILE]]\n"
                           "       casechart --worm ID [-b] [--save]\n"
-                          "       casechart --worms FIRST LAST [-b] [--save]\n"
+                          "       casechart --worms FIRST LAST [-b] [--save [--jobs N]]\n"
                           "       casechart --cells-tree FILE [-b] [--save OUT]\n"
                           "       casechart --damage-tree FILE [-b] [--save OUT]\n"
                           "       casechart --headers RESULT_DIR\n")

@@ -614,6 +614,7 @@ TEST(Get_RTDose_Data, IrradiationFilesThatCannotBeRead)
    dir.Write("table/keep.txt", "");
    dir.Write("huge.txt", "1 0.5 1.1\n3 1e400 1.2\n5 1 1\n");
    dir.Write("tiny.txt", "1 0.5 1.1\n3 -1e400 1.2\n");
+   dir.Write("deep.txt", "1 0.5 1.1\n1e308 2 1\n-1e308 3 1\n5 1 1\n");
    ASSERT_EQ(::mkfifo(dir.File("pipe.txt").c_str(), 0600), 0);
    ASSERT_EQ(symlink("table", dir.File("link").c_str()), 0);
    const std::string path = dir.Path() + "/";
@@ -632,6 +633,10 @@ TEST(Get_RTDose_Data, IrradiationFilesThatCannotBeRead)
       {"negative number beyond double", "Fichier d'irradiation : tiny.txt",
        "Irradiation file \"" + path + "tiny.txt\": row 2 holds a number that is out of range; reading stopped.\n",
        {{1, 0.5}}},
+      {"depths beyond float range", "Fichier d'irradiation : deep.txt",
+       "Irradiation file \"" + path + "deep.txt\": row 2 holds depth 1e+308, beyond float range: skipped.\n"
+       "Irradiation file \"" + path + "deep.txt\": row 3 holds depth -1e+308, beyond float range: skipped.\n",
+       {{1, 0.5}, {5, 1}}},
    };
    for (const Case& c : cases) {
       SCOPED_TRACE(c.fName);

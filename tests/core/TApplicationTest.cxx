@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,6 +33,56 @@ TEST(TApplication, TakesFrameworkOptionsOutOfTheCommandLine)
    EXPECT_EQ(gApplication, &app);
    // Without a window backend the loop returns at once.
    app.Run(kTRUE);
+}
+
+// The framework's options go wherever they stand; the program's own words
+// stay, in their order.
+TEST(TApplication, OptionsTakenOutOfTheCommandLine)
+{
+   const std::string dir = testing::TempDir() + "rootlite_app_dir";
+   const std::string empty = testing::TempDir() + "rootlite_app_empty.txt";
+   std::filesystem::create_directories(dir);
+   std::ofstream{empty};
+   struct Case {
+      std::vector<std::string> fBefore, fAfter;
+      bool fBatch;
+   };
+   const Case cases[] = {
+      {{"doseplan", "-b", "IRRAD_P", "f", "non"}, {"doseplan", "IRRAD_P", "f", "non"}, true},
+      {{"casechart", "DIR", "Col", "-b", "--save", "x.pdf"}, {"casechart", "DIR", "Col", "--save", "x.pdf"}, true},
+      {{"p", "-n", "-q", "-l", "-x", "-t", "-splash", "--web=off", "a"}, {"p", "a"}, false},
+      {{"p", "-e", "gROOT->ls()", "a"}, {"p", "a"}, false},
+      {{"p", "a", "--", "-b", "c"}, {"p", "a"}, false},
+      {{"p", "-unknown", "+x", "--worm", "7"}, {"p", "-unknown", "+x", "--worm", "7"}, false},
+      {{"p", "", "a", ""}, {"p", "a"}, false},
+      {{"p", dir, "a", dir}, {"p", "a", dir}, false},
+      {{"p", empty, "a"}, {"p", empty, "a"}, false},
+   };
+   int argc0 = 1;
+   char name[] = "prog";
+   char *argv0[] = {name, nullptr};
+   gROOT->SetBatch(kTRUE);
+   TApplication app("prog", &argc0, argv0);
+   for (const Case &c : cases) {
+      std::vector<std::string> words = c.fBefore;
+      std::vector<char *> argv;
+      for (auto &w : words) argv.push_back(&w[0]);
+      argv.push_back(nullptr);
+      int argc = (int)words.size();
+      gROOT->SetBatch(kFALSE);
+      app.GetOptions(&argc, argv.data());
+      EXPECT_EQ(gROOT->IsBatch(), c.fBatch) << c.fBefore[1];
+      EXPECT_EQ(std::vector<std::string>(argv.begin(), argv.begin() + argc), c.fAfter) << c.fBefore[1];
+      EXPECT_EQ(argv[argc], nullptr);
+   }
+   gROOT->SetBatch(kTRUE);
+   // help and version end the process, before the program reads a word
+   for (const char *option : {"-h", "-?", "--help", "-help", "--version"}) {
+      std::string word = option;
+      char *argv[] = {name, &word[0], nullptr};
+      int argc = 2;
+      EXPECT_EXIT(app.GetOptions(&argc, argv), testing::ExitedWithCode(0), "") << option;
+   }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -68,4 +69,37 @@ TEST(TSystem, PathInfoFollowsLinks)
    EXPECT_TRUE(R_ISDIR(st.fMode));
    EXPECT_EQ(gSystem->GetPathInfo((dir + "/dangling").c_str(), st), 1);
    EXPECT_EQ(gSystem->GetPathInfo((dir + "/absent").c_str(), st), 1);
+}
+
+// A temporary of TempFileName is the output file in the making: an interrupt
+// or a termination removes it and ends the process with the framework's
+// break line and 128 + the signal's number; a renamed one stays.
+TEST(TSystem, SignalsRemoveTheTemporariesNotYetRenamed)
+{
+   struct Case {
+      int fSignal;
+      int fStatus;
+      const char *fLine;
+   };
+   const Case cases[] = {{SIGINT, 130, "\n \\*\\*\\* Break \\*\\*\\* keyboard interrupt\n"},
+                         {SIGTERM, 143, "\n \\*\\*\\* Break \\*\\*\\* termination signal\n"}};
+   for (const Case &c : cases) {
+      ScratchDir dir;
+      EXPECT_EXIT(
+         {
+            TString kept = "kept.";
+            std::fclose(gSystem->TempFileName(kept, dir.Path().c_str()));
+            gSystem->Rename(kept, dir.File("kept.txt").c_str());
+            TString cut = "cut.";
+            std::fputs("half", gSystem->TempFileName(cut, dir.Path().c_str()));
+            std::raise(c.fSignal);
+         },
+         testing::ExitedWithCode(c.fStatus), c.fLine);
+      std::set<std::string> names;
+      void *d = gSystem->OpenDirectory(dir.Path().c_str());
+      while (const char *name = gSystem->GetDirEntry(d))
+         names.insert(name);
+      gSystem->FreeDirectory(d);
+      EXPECT_EQ(names, (std::set<std::string>{".", "..", "kept.txt"})) << c.fSignal;
+   }
 }

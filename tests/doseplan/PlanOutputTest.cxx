@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -66,7 +70,7 @@ TEST_F(PlanFilesTest, WeightsFileRoundTrip)
 TEST_F(PlanFilesTest, WeightsFileRecordsThatApplyNothing)
 {
    fDir.Write("w.txt", "2.5 weight=3\n1.5 profile_number=12\n0.25 profile_number=x\n4 profile_number=2\n");
-   CaptureStdout out;
+   CaptureOutput out;
    fSet.ReadFromFile(fDir.File("w.txt").c_str());
    EXPECT_EQ(out.Text(), "index 12 non tabulee\n");
    EXPECT_EQ(fSet.GetWeight(2), 4);
@@ -92,7 +96,7 @@ TEST_F(PlanFilesTest, WeightsFileIndexBeyondInt)
    for (const Case &c : cases) {
       SCOPED_TRACE(c.record);
       fDir.Write("w.txt", std::string(c.record) + "3 profile_number=2\n");
-      CaptureStdout out;
+      CaptureOutput out;
       fSet.ReadFromFile(fDir.File("w.txt").c_str());
       EXPECT_EQ(out.Text(), c.message);
       EXPECT_EQ(fSet.GetWeight(1), 0);
@@ -113,7 +117,7 @@ TEST_F(PlanFilesTest, UnopenableFilesAreReported)
 {
    fSet.fWeights[2] = 3;
    const std::string missing = fDir.File("none/w.txt");
-   CaptureStdout out;
+   CaptureOutput out(std::cerr);
    fSet.ReadFromFile(missing.c_str());
    EXPECT_EQ(fSet.GetWeight(2), 3);
    EXPECT_FALSE(fSet.TestBit(ProfilePlotter::kFileWriteFailed));
@@ -126,6 +130,38 @@ TEST_F(PlanFilesTest, UnopenableFilesAreReported)
    const std::string quoted = "\"" + missing + "\".";
    EXPECT_EQ(out.Lines(), (std::vector<std::string>{"Cannot open file " + quoted, "Cannot open file " + quoted,
                                                      "Cannot open file \"" + fDir.Path() + "\"."}));
+}
+
+// A write that fails half-way, as on a full disk (a file-size limit makes
+// every write past 64 bytes fail): the failure is said and flagged, the
+// table or weights file of that name keeps its earlier bytes, and no
+// temporary is left beside it.
+TEST_F(PlanFilesTest, AFailedWriteLeavesTheEarlierFile)
+{
+   for (int i = 1; i <= 20; ++i)
+      fSet.fWeights[i] = 1234567 + i;
+   struct rlimit unlimited;
+   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+   std::signal(SIGXFSZ, SIG_IGN);
+   for (bool table : {true, false}) {
+      SCOPED_TRACE(table ? "table" : "weights");
+      const std::string file = fDir.File("out.txt");
+      std::ofstream(file) << "the earlier plan\n";
+      struct rlimit small = unlimited;
+      small.rlim_cur = 64;
+      CaptureOutput err(std::cerr);
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+      if (table)
+         fSet.WriteDoseAndEBR(file.c_str());
+      else
+         fSet.WriteInFile(file.c_str());
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+      EXPECT_TRUE(fSet.TestBit(ProfilePlotter::kFileWriteFailed));
+      EXPECT_EQ(err.Lines(), std::vector<std::string>{"Cannot write file \"" + file + "\"."});
+      EXPECT_EQ(ReadText(file), "the earlier plan\n");
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fDir.Path()), {}), 1);
+   }
+   std::signal(SIGXFSZ, SIG_DFL);
 }
 
 TEST_F(PlanFilesTest, DoseAndEbrTable)
@@ -157,7 +193,7 @@ protected:
       gROOT->SetBatch(kTRUE);
       for (int i = 1; i <= 40; ++i)
          fDir.Write("Proton_" + std::to_string(i) + ".txt", BraggText(2 * i - 1, 3));
-      CaptureStdout quiet;
+      CaptureOutput quiet;
       fSet.SetProjectile("Proton", fDir.Path().c_str());
       fCanvas = new TCanvas("display", "display", 600, 400);
       fCanvas->cd();

@@ -58,13 +58,14 @@ inline std::string BraggText(double peakDepth, double peak, double ebr = 1.1)
    return ProfileText(groups);
 }
 
-// Standard output of the enclosed code, captured.
-class CaptureStdout {
+// What the enclosed code writes to a stream (standard output unless
+// told), captured.
+class CaptureOutput {
 public:
-   CaptureStdout() : fOld(std::cout.rdbuf(fBuffer.rdbuf())) {}
-   ~CaptureStdout() { std::cout.rdbuf(fOld); }
-   CaptureStdout(const CaptureStdout &) = delete;
-   CaptureStdout &operator=(const CaptureStdout &) = delete;
+   explicit CaptureOutput(std::ostream &stream = std::cout) : fStream(stream), fOld(stream.rdbuf(fBuffer.rdbuf())) {}
+   ~CaptureOutput() { fStream.rdbuf(fOld); }
+   CaptureOutput(const CaptureOutput &) = delete;
+   CaptureOutput &operator=(const CaptureOutput &) = delete;
 
    std::string Text() const { return fBuffer.str(); }
    std::vector<std::string> Lines() const
@@ -78,6 +79,7 @@ public:
 
 private:
    std::ostringstream fBuffer;
+   std::ostream &fStream;
    std::streambuf *fOld;
 };
 
@@ -85,7 +87,7 @@ private:
 template <class Set>
 void Load(Set &set, const ScratchDir &dir, const char *projectile = "Proton")
 {
-   CaptureStdout quiet;
+   CaptureOutput quiet;
    set.SetProjectile(projectile, dir.Path().c_str());
 }
 

@@ -62,7 +62,7 @@ TEST(ProfilePlotter, UnknownIndexChangesNothing)
    PlotterProbe set;
    for (int i = 1; i <= 5; ++i)
       set.fWeights[i] = 0.5;
-   CaptureStdout out;
+   CaptureOutput out;
    set.SetWeight(7, 2.0);
    EXPECT_EQ(out.Text(), "index 7 non tabulee\n");
    EXPECT_EQ(set.GetWeight(7), 0);
@@ -95,7 +95,7 @@ TEST(ProfilePlotter, ModesNameTheFamilyAndTheEvaluatedTotal)
 TEST(ProfilePlotter, ProjectileNamesTheDirectoryByDefault)
 {
    PlotterProbe set;
-   CaptureStdout out;
+   CaptureOutput out;
    set.SetProjectile("C12", nullptr);
    EXPECT_STREQ(set.GetDirectory(), "C12");
    EXPECT_STREQ(set.GetProjectile(), "C12");
@@ -185,7 +185,7 @@ TEST(ProfilePlotter, ProfileFileReadingTable)
       ScratchDir dir;
       dir.Write("Proton_1.txt", c.text);
       PlotterProbe set;
-      CaptureStdout out;
+      CaptureOutput out;
       std::map<TString, TH1F *> profile = set.LoadPristineBeamProfiles(dir.File("Proton_1.txt").c_str());
       const std::vector<std::string> lines = out.Lines();
       EXPECT_EQ(lines.front(), "Read profiles in " + dir.File("Proton_1.txt"));
@@ -208,7 +208,7 @@ TEST(ProfilePlotter, ProfileFileReadingTable)
 TEST(ProfilePlotter, MissingFileIsNotLoaded)
 {
    PlotterProbe set;
-   CaptureStdout out;
+   CaptureOutput out;
    EXPECT_TRUE(set.LoadPristineBeamProfiles("/nonexistent/Proton_1.txt").empty());
    EXPECT_EQ(out.Lines().back(), "No profile read from \"/nonexistent/Proton_1.txt\": file not loaded.");
 }
@@ -225,7 +225,7 @@ TEST(ProfilePlotter, ProfilesAreNumberedByDepthOfMaximum)
    dir.Write("empty.txt", "");
 
    PlotterProbe set;
-   CaptureStdout out;
+   CaptureOutput out;
    set.SetProjectile("Proton", dir.Path().c_str());
    const std::vector<std::string> lines = out.Lines();
 
@@ -266,7 +266,7 @@ TEST(ProfilePlotter, ScanOpensOnlyRegularFiles)
       PlotterProbe protons;
       XRaysProbe photons;
       ProfilePlotter &set = xrays ? (ProfilePlotter &)photons : (ProfilePlotter &)protons;
-      CaptureStdout out;
+      CaptureOutput out;
       set.SetProjectile("Proton", dir.Path().c_str());
       const std::vector<std::string> lines = out.Lines();
       for (const char *name : {"Proton_fifo.txt", "Proton_dir.txt", "Proton_dangling.txt"})
@@ -284,7 +284,7 @@ TEST(ProfilePlotter, ScanOpensOnlyRegularFiles)
 TEST(ProfilePlotter, MissingDirectoryLoadsNothing)
 {
    PlotterProbe set;
-   CaptureStdout out;
+   CaptureOutput out;
    set.SetProjectile("Proton", "/nonexistent/Proton");
    EXPECT_EQ(set.GetNumberOfProfiles(), 0);
    EXPECT_EQ(out.Lines(), (std::vector<std::string>{"Proton / /nonexistent/Proton",
@@ -297,7 +297,7 @@ TEST(ProfilePlotter, InvertProfileMirrorsBins)
    ScratchDir dir;
    dir.Write("Proton_1.txt", "1 1 1.5\n5 3 2\n99 7 3\n");
    PlotterProbe set;
-   CaptureStdout quiet;
+   CaptureOutput quiet;
    std::map<TString, TH1F *> profile = set.LoadPristineBeamProfiles(dir.File("Proton_1.txt").c_str());
    std::map<TString, TH1F *> mirrored = set.InvertProfile(profile);
    EXPECT_EQ(TString(mirrored["LET"]->GetName()), TString(profile["LET"]->GetName()) + "_Reverted");
@@ -318,7 +318,7 @@ TEST(XRaysPP, LoadsMatchingFilesWithTheirMirrors)
    dir.Write("X_empty.txt", ""); // neither it nor a mirror of it is loaded
 
    XRaysProbe set;
-   CaptureStdout out;
+   CaptureOutput out;
    set.SetProjectile("X", dir.Path().c_str());
    const std::vector<std::string> lines = out.Lines();
 
@@ -380,7 +380,7 @@ protected:
 TEST_F(TotalsTest, NoPositiveWeightGivesEmptyTotals)
 {
    fSet.SetWeight(1, -1);
-   CaptureStdout out;
+   CaptureOutput out;
    fSet.ComputeProfile();
    EXPECT_EQ(out.Text(), "");
    for (TH1F *h : {fSet.fDepot, fSet.fDepotPhys, fSet.fDepotNorm})
@@ -446,14 +446,14 @@ TEST_F(TotalsTest, ScaleFactorsComeFromTheDeepestWeightedProfile)
    // Without any weighted profile both stay 1, and nothing is read below
    // the first profile.
    fSet.SetAllWeightsTo(0);
-   CaptureStdout out;
+   CaptureOutput out;
    fSet.GetScaleFactors(s, sNorm);
    EXPECT_EQ(s, 1.0);
    EXPECT_EQ(sNorm, 1.0);
    EXPECT_EQ(out.Text(), "");
 
    PlotterProbe empty;
-   CaptureStdout emptyOut;
+   CaptureOutput emptyOut;
    empty.GetScaleFactors(s, sNorm);
    EXPECT_EQ(emptyOut.Text(), "Weights => Empty vector!!!\n");
    EXPECT_EQ(s, 1.0);

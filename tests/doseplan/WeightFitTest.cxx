@@ -115,7 +115,7 @@ TEST(DoseTargets, BraggPeakAndProfileSelection)
    EXPECT_DOUBLE_EQ(base.GetXbp(1), 9);
    EXPECT_DOUBLE_EQ(base.GetXbp(2), 13);
    {
-      CaptureStdout out;
+      CaptureOutput out;
       EXPECT_EQ(base.GetXbp(9), -1.0);
       EXPECT_EQ(out.Text(), "L'index 9 n'est pas valide...\n");
    }
@@ -139,7 +139,7 @@ protected:
    std::vector<std::string> Fit(Set &set)
    {
       TCanvas *canvas = new TCanvas("fit", "fit", 600, 400);
-      CaptureStdout out;
+      CaptureOutput out;
       set.FindWeightsMatrix();
       delete canvas;
       return out.Lines();
@@ -229,7 +229,7 @@ TEST_F(FitTest, FittedPlanIsShownInTheDosePad)
       set.AddDoseFunction(tumour);
       TCanvas *canvas = new TCanvas("fit", "fit", 600, 400);
       {
-         CaptureStdout quiet;
+         CaptureOutput quiet;
          set.FindWeightsMatrix();
       }
       EXPECT_EQ(gPad, canvas);
@@ -439,7 +439,7 @@ TEST_F(FitTest, ShippedProtonPlanIsFluenceTimesDepthDose)
    ASSERT_NE(source, nullptr);
    PlotterProbe set;
    {
-      CaptureStdout quiet;
+      CaptureOutput quiet;
       set.SetProjectile("Proton", (std::string(source) + "/data/Proton").c_str());
    }
    set.AddDoseFunction(Target("Tum01", 30, 45));

@@ -157,7 +157,10 @@ TEST(DoseplanRun, DisplayFlagsAndTheFrameworkBatchOption)
    const Case cases[] = {
       {"irrad_c tumour_mixed.txt Oui -b", "Oui"},
       {"IRRAD_C tumour_mixed.txt 0", "0"},
-      {"IRRAD_C tumour_mixed.txt -b", "-b"},
+      // -b is the framework's, wherever it stands: the display flag stays
+      // the default, which asks for the display that -b forbids
+      {"IRRAD_C tumour_mixed.txt -b", "OUI"},
+      {"-b IRRAD_C tumour_mixed.txt non", "non"},
       {"IRRAD_C tumour_mixed.txt", "OUI"},
    };
    const std::string data = kFixtures + "/data";
@@ -234,9 +237,11 @@ TEST(DoseplanRun, FailuresAreReportedWithNonZeroStatus)
          fs::create_directory(work.File("DoseEBR-IRRAD_P.txt"));
       const RunResult run = work.Start(c.args, c.dataDir, c.stdinText);
       EXPECT_EQ(run.status, c.status);
-      const std::vector<std::string> lines = SplitLines(run.out);
+      // the line that explains the status is an error
+      const std::vector<std::string> lines = SplitLines(run.err);
       ASSERT_FALSE(lines.empty());
       EXPECT_EQ(lines.back(), c.message);
+      EXPECT_EQ(run.out.find(c.message), std::string::npos) << run.out;
       if (!tableIsDirectory) {
          EXPECT_FALSE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
       }
@@ -396,10 +401,11 @@ TEST(DoseplanRun, TumourRangesThatCannotBePlannedAsGiven)
       std::ofstream(work.File("tumours.txt"), std::ios::binary) << c.text;
       const RunResult run = work.Start(std::string(c.beam) + " tumours.txt non", library.Path().c_str());
       EXPECT_EQ(run.status, c.status) << run.out;
-      const std::vector<std::string> lines = SplitLines(run.out);
-      EXPECT_TRUE(HoldsInOrder(lines, c.lines)) << run.out;
+      // a refusal that ends the run comes last, on standard error
+      const std::vector<std::string> lines = SplitLines(run.out + run.err);
+      EXPECT_TRUE(HoldsInOrder(lines, c.lines)) << run.out << run.err;
       for (const std::string &a : c.absent)
-         EXPECT_EQ(run.out.find(a), std::string::npos) << a << "\n" << run.out;
+         EXPECT_EQ((run.out + run.err).find(a), std::string::npos) << a << "\n" << run.out;
       const std::string table = work.File(std::string("DoseEBR-") + (c.beam[6] == 'P' ? "IRRAD_P" : "IRRAD_X") + ".txt");
       EXPECT_EQ(fs::exists(table), c.status == 0);
       if (c.status == 0) {
@@ -440,8 +446,9 @@ TEST(DoseplanRun, BadProfileFilesAreLeftOutOfTheLibrary)
    }
 }
 
-// Special files: the library scan opens regular files only; the tumour file
-// may be a pipe, but a line without end stops the reading.
+// Special files: the library scan opens regular files only; a FIFO as the
+// tumour file is refused before its opening (which would wait for a
+// writer), and a line without end stops the reading.
 TEST(DoseplanRun, SpecialFilesNeitherBlockNorExhaustMemory)
 {
    Library library;
@@ -459,14 +466,13 @@ TEST(DoseplanRun, SpecialFilesNeitherBlockNorExhaustMemory)
       EXPECT_EQ(ReadText(work.File("DoseEBR-IRRAD_P.txt")), ReadText(kExpected + "/DoseEBR-IRRAD_P.txt"));
    }
    {
-      // A pipe as from a shell's process substitution.
+      // A FIFO without a writer.
       Workdir work;
       ASSERT_EQ(::mkfifo(work.File("tumours").c_str(), 0600), 0);
-      const std::string writer = "(cat '" + kFixtures + "/tumour_mixed.txt' > '" + work.File("tumours") + "') &";
-      ASSERT_EQ(std::system(writer.c_str()), 0);
       const RunResult run = work.Start("IRRAD_P tumours non", library.Path().c_str());
-      EXPECT_EQ(run.status, 0) << run.out;
-      EXPECT_EQ(ReadText(work.File("DoseEBR-IRRAD_P.txt")), ReadText(kExpected + "/DoseEBR-IRRAD_P.txt"));
+      EXPECT_EQ(run.status, 1) << run.out;
+      EXPECT_EQ(run.err, "Tumour file \"tumours\" is a FIFO: not read.\n");
+      EXPECT_FALSE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
    }
    const std::string longest(1 << 20, 'x');
    struct Case {
@@ -489,7 +495,7 @@ TEST(DoseplanRun, SpecialFilesNeitherBlockNorExhaustMemory)
          std::ofstream(work.File(c.file), std::ios::binary) << c.text;
       const RunResult run = work.Start("IRRAD_P '" + c.file + "' non", library.Path().c_str());
       EXPECT_EQ(run.status, c.status);
-      const std::vector<std::string> lines = SplitLines(run.out);
+      const std::vector<std::string> lines = SplitLines(c.status ? run.err : run.out);
       ASSERT_FALSE(lines.empty());
       if (c.status) {
          EXPECT_EQ(lines.back(), c.message);
@@ -539,7 +545,7 @@ TEST(DoseplanRun, SaveOption)
    work.Copy(kFixtures + "/tumour_mixed.txt");
    const RunResult run = work.Start("IRRAD_P tumour_mixed.txt non --save", data.c_str());
    EXPECT_EQ(run.status, 2);
-   EXPECT_EQ(SplitLines(run.out).back(),
+   EXPECT_EQ(SplitLines(run.err).back(),
              "Usage: doseplan IRRAD_P|IRRAD_C|IRRAD_X tumourFile [display: OUI (default) or NON] [--save FILE]");
    EXPECT_FALSE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
 }

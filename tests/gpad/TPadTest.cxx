@@ -304,30 +304,6 @@ TEST_F(PadTest, ModifiedEmitsOnceFromCleanToModifiedWithThePadAsSender)
    upper->Clear();
 }
 
-// A slot of the Modified signal may draw into the pad that emitted it (the
-// planner redraws the weights there): that marks the pad modified again
-// and must not emit again.
-TEST_F(PadTest, ASlotThatDrawsIntoThePadDoesNotReEmitModified)
-{
-   auto *canvas = new TCanvas("c", "c", 700, 500);
-   canvas->Divide(1, 2);
-   canvas->Update();
-   TNamed label("label", "");
-   Int_t calls = 0;
-   canvas->GetPad(1)->Connect("Modified()", [&calls, &label] {
-      ++calls;
-      auto *sender = static_cast<TVirtualPad *>(gTQSender);
-      sender->cd();
-      label.Draw();
-      sender->GetMother()->cd(0);
-   });
-   canvas->GetPad(1)->Modified();
-   EXPECT_EQ(calls, 1);
-   EXPECT_EQ(canvas->GetPad(1)->FindObject("label"), &label);
-   EXPECT_EQ(gPad, canvas);
-   canvas->GetPad(1)->Clear();
-}
-
 TEST_F(PadTest, RedrawAxisIsRecordedInDrawingOrderAndClearedWithThePad)
 {
    auto *canvas = new TCanvas("c", "c", 700, 500);

@@ -221,6 +221,45 @@ TEST_F(GrafPaint, LatexMarkupBecomesRunsOfPlainText)
    }
 }
 
+// Nesting beyond 100 levels would exhaust the stack (a protocol text of
+// 100,000 "a^{", and take time quadratic in the depth): past the limit
+// the rest is one plain run, with ROOT's TLatex warning.
+TEST_F(GrafPaint, LatexNestedBeyondTheLimitIsDrawnPlainPastIt)
+{
+   const std::string warning = "Warning in <TLatex::PaintLatex>: More than 100 nested levels: the rest is drawn as "
+                               "plain text\n==> ";
+   auto repeat = [](const std::string &piece, int n) {
+      std::string text;
+      for (int i = 0; i < n; ++i) text += piece;
+      return text;
+   };
+   struct Case {
+      const char *fName;
+      std::string fMarkup;
+      size_t fRuns;      // runs painted
+      std::string fLast; // the last run
+      bool fWarned;
+   } cases[] = {
+      {"100 levels", repeat("a^{", 100) + "b" + repeat("}", 100), 101, "b", false},
+      {"101 levels", repeat("a^{", 101) + "b", 102, "b", true},
+      {"100,000 levels", repeat("a^{", 100000), 102, repeat("a^{", 99899), true},
+      {"#bf without braces", repeat("#bf", 50000) + "x", 1, repeat("#bf", 49899) + "x", true},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.fName);
+      fCanvas->Clear();
+      Owned(new TLatex(0.1, 0.5, c.fMarkup.c_str()))->Draw();
+      fPainter.fPrims.clear();
+      testing::internal::CaptureStderr();
+      Paint();
+      const std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(err, c.fWarned ? warning + c.fMarkup + "\n" : "");
+      const std::vector<Primitive> runs = Of("text");
+      ASSERT_EQ(runs.size(), c.fRuns);
+      EXPECT_EQ(runs.back().fText.Data(), c.fLast);
+   }
+}
+
 TEST_F(GrafPaint, ScriptsAreSmallerAndRaisedOrLowered)
 {
    auto *latex = Owned(new TLatex(0.2, 0.5, "mm^{2}H_{2}"));

@@ -36,6 +36,18 @@ public:
       Focus();
    }
 
+   // Keys reach the canvas, as in ROOT, only once the pointer has selected
+   // something on it.
+   void PointAtCanvas() { fX.Run("xdotool mousemove 1200 550 sleep 0.2"); }
+
+   // Waits for the file Save plan writes last.
+   bool WaitForFile(const std::string &name)
+   {
+      for (int i = 0; i < 100 && !fs::exists(name); ++i)
+         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      return fs::exists(name);
+   }
+
    void Launch(const std::vector<std::string> &args, const std::string &display)
    {
       // The file chooser keeps its settings in memory, not in dconf.
@@ -113,6 +125,8 @@ TEST_F(PlanWindow, QuittingAndClosingEndTheProcessWithStatusZero)
       {"q", [](PlanWindow &t) { t.Key("q"); }},
       {"Ctrl+Q", [](PlanWindow &t) { t.Key("ctrl+q"); }},
       {"close request", [](PlanWindow &t) { EXPECT_TRUE(t.fX.SendDelete(t.fWindow)); }},
+      // File > Close Canvas, the second entry: it emits CloseWindow() too.
+      {"Close Canvas", [](PlanWindow &t) { t.fX.Run("xdotool mousemove 618 112 click 1 sleep 0.3 key Down Down Return"); }},
    };
    for (const Case &c : cases) {
       SCOPED_TRACE(c.name);
@@ -122,22 +136,41 @@ TEST_F(PlanWindow, QuittingAndClosingEndTheProcessWithStatusZero)
    }
 }
 
-TEST_F(PlanWindow, CtrlPSavesThePlan)
+// Save plan by its key with the pointer on the canvas, and from the Plan
+// menu, which the program added to the mapped window.
+TEST_F(PlanWindow, CtrlPAndThePlanMenuSaveThePlan)
 {
-   Start();
-   ASSERT_FALSE(fs::exists(fWork.File("Weights-IRRAD_P.txt")));
-   fs::remove(fWork.File("DoseEBR-IRRAD_P.txt"));
-   Key("ctrl+p");
-   for (int i = 0; i < 100 && !fs::exists(fWork.File("DoseEBR-IRRAD_P.txt")); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-   EXPECT_TRUE(fs::exists(fWork.File("Weights-IRRAD_P.txt")));
-   EXPECT_TRUE(fs::exists(fWork.File("DoseEBR-IRRAD_P.txt")));
-   Key("q");
-   EXPECT_EQ(WaitForExit(), 0);
-   const std::string out = Out();
-   const auto first = out.find("Chi2/ndf=");
-   ASSERT_NE(first, std::string::npos);
-   EXPECT_NE(out.find("Chi2/ndf=", first + 1), std::string::npos) << "no second fit line after Save plan";
+   struct Case {
+      const char *name;
+      std::function<void(PlanWindow &)> act;
+   };
+   const Case cases[] = {
+      {"Ctrl+P", [](PlanWindow &t) {
+          t.PointAtCanvas();
+          t.Key("ctrl+p");
+       }},
+      {"Plan > Save plan", [](PlanWindow &t) {
+          // the third title of the menu bar, after File and View
+          t.fX.Run("xdotool mousemove 710 112 click 1 sleep 0.3 key Down Return");
+       }},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      Start();
+      ASSERT_FALSE(fs::exists(fWork.File("Weights-IRRAD_P.txt")));
+      fs::remove(fWork.File("DoseEBR-IRRAD_P.txt"));
+      c.act(*this);
+      EXPECT_TRUE(WaitForFile(fWork.File("DoseEBR-IRRAD_P.txt")));
+      EXPECT_TRUE(fs::exists(fWork.File("Weights-IRRAD_P.txt")));
+      Focus();
+      Key("q");
+      EXPECT_EQ(WaitForExit(), 0);
+      const std::string out = Out();
+      const auto first = out.find("Chi2/ndf=");
+      ASSERT_NE(first, std::string::npos);
+      EXPECT_NE(out.find("Chi2/ndf=", first + 1), std::string::npos) << "no second fit line after Save plan";
+      fs::remove(fWork.File("Weights-IRRAD_P.txt"));
+   }
 }
 
 // The largest weight's marker (a full circle, the highest one in the upper
@@ -146,6 +179,7 @@ TEST_F(PlanWindow, CtrlPSavesThePlan)
 TEST_F(PlanWindow, DraggingAWeightBelowZeroEditsThePlan)
 {
    Start();
+   PointAtCanvas();
    Key("ctrl+p");
    const std::string weightsFile = fWork.File("Weights-IRRAD_P.txt");
    for (int i = 0; i < 100 && !fs::exists(weightsFile); ++i)

@@ -239,6 +239,10 @@ TEST(TBufferJSON, TextsAreEscaped)
 {
    TH1F h("h", "a \"quoted\" \\ path\nline\ttab\x01", 1, 0, 1);
    EXPECT_EQ(JsonKeys::Value(Json(h), "fTitle"), "\"a \\\"quoted\\\" \\\\ path\\nline\\ttab\\u0001\"");
+   // JSON is UTF-8: a byte that is not (a machine or directory name) is U+FFFD
+   TH1F bytes("b", "caf\xff \xed\xa0\x80 caf\xc3\xa9", 1, 0, 1);
+   EXPECT_EQ(JsonKeys::Value(Json(bytes), "fTitle"),
+             "\"caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD caf\xc3\xa9\"");
 }
 
 TEST(TBufferJSON, NumbersInTheirShortestExactForm)

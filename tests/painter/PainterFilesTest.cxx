@@ -18,6 +18,10 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
@@ -182,6 +186,43 @@ TEST_F(PainterFiles, SvgParsesAndHoldsTheTexts)
       EXPECT_NE(svg.str().find(text), std::string::npos) << text;
 }
 
+// Texts that XML forbids or that are not UTF-8 (a machine or directory
+// name) still give an SVG that every reader opens.
+TEST_F(PainterFiles, SvgTextsAreEscapedAndValidUtf8)
+{
+   const std::string fffd = "\xEF\xBF\xBD";
+   struct Case {
+      const char *fName;
+      std::string fText;
+      std::string fWritten;
+   } cases[] = {
+      {"markup characters", "a & b < c > \"d\"", "a &amp; b &lt; c &gt; &quot;d&quot;"},
+      {"a control character", "x\001y", "x" + fffd + "y"},
+      {"a byte that is not UTF-8", "caf\xff", "caf" + fffd},
+      {"a surrogate", "\xed\xa0\x80!", fffd + fffd + fffd + "!"},
+      {"a cut sequence", "\xc3", fffd},
+      {"valid UTF-8", "caf\xc3\xa9 \xf0\x9f\x90\x9b", "caf\xc3\xa9 \xf0\x9f\x90\x9b"},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.fName);
+      fCanvas = new TCanvas("svg_test", "", 600, 400);
+      auto *text = Owned(new TLatex(0.2, 0.5, c.fText.c_str()));
+      text->SetTextFont(42);
+      text->Draw();
+      const std::string file = fDir.File("text.svg");
+      testing::internal::CaptureStderr();
+      fCanvas->SaveAs(file.c_str());
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "Info in <TCanvas::Print>: SVG file " + file + " has been created\n");
+      EXPECT_EQ(CommandOutput("xmllint --noout " + file + " 2>&1 && echo parsed"), "parsed\n");
+      std::ifstream in(file);
+      std::stringstream svg;
+      svg << in.rdbuf();
+      EXPECT_NE(svg.str().find(">" + c.fWritten + "</text>"), std::string::npos) << svg.str();
+      delete fCanvas;
+      fCanvas = nullptr;
+   }
+}
+
 TEST_F(PainterFiles, SaveAsMessagesNameTheFormatAndTheFile)
 {
    MakeScene();
@@ -216,26 +257,77 @@ TEST_F(PainterFiles, UnwritableFilesGiveTheWritersErrorAndNoInfo)
 {
    MakeScene();
    const std::string dir = fDir.File("missing");
+   // the writers' lines explain a failure: standard error, not output
    struct Case {
       const char *fName;
-      const char *fStdout;
       const char *fStderr;
    };
-   const Case cases[] = {{"p.pdf", "ERROR in TPDF::Open: Cannot open file:%s\n", ""},
-                         {"p.svg", "ERROR in TSVG::Open: Cannot open file:%s\n", ""},
-                         {"p.png", "", "Error in <TASImage::WriteImage>: error writing file %s\n"}};
+   const Case cases[] = {{"p.pdf", "ERROR in TPDF::Open: Cannot open file:%s\n"},
+                         {"p.svg", "ERROR in TSVG::Open: Cannot open file:%s\n"},
+                         {"p.eps", "ERROR in TPostScript::Open: Cannot open file:%s\n"},
+                         {"p.png", "Error in <TASImage::WriteImage>: error writing file %s\n"}};
    for (const Case &c : cases) {
       const std::string file = dir + "/" + c.fName;
-      char out[512], err[512];
-      std::snprintf(out, sizeof(out), c.fStdout, file.c_str());
+      char err[512];
       std::snprintf(err, sizeof(err), c.fStderr, file.c_str());
       testing::internal::CaptureStdout();
       testing::internal::CaptureStderr();
       fCanvas->SaveAs(file.c_str());
       EXPECT_EQ(testing::internal::GetCapturedStderr(), err) << c.fName;
-      EXPECT_EQ(testing::internal::GetCapturedStdout(), out) << c.fName;
+      EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.fName;
       EXPECT_FALSE(std::filesystem::exists(file));
    }
+}
+
+// A writer that fails half-way, as on a full disk (a file-size limit makes
+// every write past 1 KiB fail): each format says so in its writer's words,
+// announces nothing, leaves no temporary beside the file, and the file that
+// had the name keeps its bytes. A device that refuses every byte is written
+// to directly, and fails the same way.
+TEST_F(PainterFiles, AFailedWriteLeavesTheOldFileAsItWas)
+{
+   MakeScene();
+   struct Case {
+      const char *fName;
+      const char *fStderr;
+   };
+   const Case cases[] = {{"p.pdf", "SysError in <TPDF::Close>: error writing file %s (%s)\n"},
+                         {"p.svg", "SysError in <TSVG::Close>: error writing file %s (%s)\n"},
+                         {"p.eps", "SysError in <TPostScript::Close>: error writing file %s (%s)\n"},
+                         {"p.ps", "SysError in <TPostScript::Close>: error writing file %s (%s)\n"},
+                         {"p.png", "Error in <TASImage::WriteImage>: error writing file %s\n"},
+                         {"p.json", "SysError in <TBufferJSON::ExportToFile>: error writing file %s (%s)\n"}};
+   struct rlimit unlimited;
+   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+   std::signal(SIGXFSZ, SIG_IGN);
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.fName);
+      const std::string file = fDir.File(c.fName);
+      std::ofstream(file) << "the earlier picture\n";
+      struct rlimit small = unlimited;
+      small.rlim_cur = 1024;
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+      testing::internal::CaptureStderr();
+      fCanvas->SaveAs(file.c_str());
+      const std::string err = testing::internal::GetCapturedStderr();
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+      char expected[512];
+      std::snprintf(expected, sizeof(expected), c.fStderr, file.c_str(), std::strerror(EFBIG));
+      EXPECT_EQ(err, expected);
+      EXPECT_EQ(ReadText(file), "the earlier picture\n");
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fDir.Path()), {}), 1);
+      std::filesystem::remove(file);
+
+      const std::string full = fDir.File(std::string("full-") + c.fName);
+      std::filesystem::create_symlink("/dev/full", full);
+      testing::internal::CaptureStderr();
+      fCanvas->SaveAs(full.c_str());
+      std::snprintf(expected, sizeof(expected), c.fStderr, full.c_str(), std::strerror(ENOSPC));
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+      EXPECT_TRUE(std::filesystem::is_symlink(full));
+      std::filesystem::remove(full);
+   }
+   std::signal(SIGXFSZ, SIG_DFL);
 }
 
 TEST_F(PainterFiles, TextSizesFollowThePadsSmallerSide)

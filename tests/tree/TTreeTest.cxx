@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 const char *const kCells = "date/D:index/I:nbS/D:nbT/D";
@@ -73,6 +74,60 @@ TEST(TTree, ReadFileReportsBadLinesAsRootDoes)
       EXPECT_EQ(tree->GetEntries(), c.fRows) << c.fText;
       delete tree;
    }
+}
+
+// Tables found by fuzzing: each is read without undefined behaviour or a
+// read outside its buffers (the sanitizer build replays them too).
+TEST(TTree, HostileTablesGiveRootsConversionsAndErrors)
+{
+   ScratchDir dir;
+   struct Case {
+      const char *fName;
+      const char *fDesc;
+      const char *fText;
+      Long64_t fRows;
+      const char *fErr;
+      std::vector<double> fFirstRow; // the values of entry 0, leaf by leaf
+   } cases[] = {
+      {"a descriptor that makes no branch", "x[3]/F", "1 2 3\n", 0,
+       "Warning in <TTree::ReadStream>: Illegal branch definition: x[3]/F\n"
+       "Error in <TTree::ReadStream>: No branch could be made from the descriptor \"x[3]/F\"\n",
+       {}},
+      // TLeafB reads a short and keeps its low byte
+      {"300 in /B and /b leaves", "a/B:b/b", "300 300\n", 1, "", {44, 44}},
+      {"-300 in /B, -1 in /b", "a/B:b/b", "-300 -1\n", 1, "", {-44, 255}},
+      {"an index of 2e9", kCells, "0 2000000000 1 1\n1 -2000000000 1 1\n", 2, "", {0, 2e9, 1, 1}},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.fName);
+      testing::internal::CaptureStderr();
+      Long64_t rows = -1;
+      TTree *tree = ReadTable(dir, c.fText, c.fDesc, &rows);
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), c.fErr);
+      EXPECT_EQ(rows, c.fRows);
+      ASSERT_EQ(tree->GetListOfLeaves()->GetSize(), Int_t(c.fFirstRow.size()));
+      tree->GetEntry(0);
+      for (size_t i = 0; i < c.fFirstRow.size(); ++i)
+         EXPECT_DOUBLE_EQ(static_cast<TLeaf *>(tree->GetListOfLeaves()->At(Int_t(i)))->GetValue(), c.fFirstRow[i]);
+      delete tree;
+   }
+}
+
+// The frame of whole numbers beyond int range keeps its limits in doubles.
+TEST(TTree, DrawOfAnIndexBeyondIntRangeGetsAFrameAroundIt)
+{
+   ScratchDir dir;
+   TTree *tree = ReadTable(dir, "0 2000000000 1 1\n1 -2000000000 1 1\n");
+   gROOT->SetBatch(kTRUE);
+   auto *canvas = new TCanvas("cbig", "big", 700, 500);
+   EXPECT_EQ(tree->Draw("index:date", ""), 2);
+   auto *htemp = dynamic_cast<TH2F *>(canvas->GetListOfPrimitives()->At(0));
+   ASSERT_NE(htemp, nullptr);
+   EXPECT_LE(htemp->GetYaxis()->GetXmin(), -2e9);
+   EXPECT_GE(htemp->GetYaxis()->GetXmax(), 2e9);
+   EXPECT_GE(htemp->GetYaxis()->GetNbins(), 1);
+   delete canvas;
+   delete tree;
 }
 
 TEST(TTree, ReadFileOfAMissingFileGivesRootsErrorAndNoEntry)

@@ -3,6 +3,7 @@
 #include "ProfileModel.h"
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -66,12 +67,26 @@ bool Check(const char *library, const std::vector<DepthProfile> &profiles, bool 
    return fault.empty();
 }
 
+const char *const kUsage = "usage: profilegen OUTDIR\n"
+                           "       profilegen -h | --help | --version\n"
+                           "  writes the pristine depth-dose profile libraries OUTDIR/Proton (41 files),\n"
+                           "  OUTDIR/C12 (41) and OUTDIR/X (4) that doseplan loads\n";
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-   if (argc != 2 || argv[1][0] == '\0') {
-      std::cerr << "usage: profilegen OUTDIR\n";
+   if (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help"))) {
+      std::cout << kUsage;
+      return 0;
+   }
+   if (argc == 2 && !std::strcmp(argv[1], "--version")) {
+      std::cout << "profilegen " << WORM_TPS_VERSION << "\n";
+      return 0;
+   }
+   // an option is not an output folder
+   if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') {
+      std::cerr << kUsage;
       return 2;
    }
    try {

@@ -30,6 +30,7 @@ namespace {
 const char* const kUsage =
    "usage: wormdb [--seed S] [--files-per-worm N] [--ct-depths N] [--days D]\n"
    "              [--tables DIR] (--doseplan PATH | --table FILE) OUTDIR FIRST LAST\n"
+   "       wormdb -h | --help | --version\n"
    "  writes OUTDIR/Worm_%04d for every worm id from FIRST to LAST\n"
    "  --seed S            study seed, 0 to 4294967295 (default 1)\n"
    "  --files-per-worm N  result files per worm, 5 to 99999 (default 24)\n"
@@ -70,13 +71,16 @@ struct Options {
    int fLast = 0;
 };
 
-/// Parses the command line into `options`; returns an error text, empty on success.
+/// Parses the command line into `options`; returns an error text, empty on
+/// success, or the help or version option asked for.
 std::string ParseArguments(int argc, char** argv, Options& options)
 {
    std::string positional[3];
    int nPositional = 0;
    for (int i = 1; i < argc; ++i) {
       const std::string arg = argv[i];
+      if (arg == "-h" || arg == "--help" || arg == "--version")
+         return arg;
       if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
          if (i + 1 >= argc)
             return "option " + arg + " needs a value";
@@ -195,6 +199,14 @@ int main(int argc, char** argv)
 {
    Options options;
    const std::string problem = ParseArguments(argc, argv, options);
+   if (problem == "-h" || problem == "--help") {
+      std::cout << kUsage;
+      return 0;
+   }
+   if (problem == "--version") {
+      std::cout << "wormdb " << WORM_TPS_VERSION << '\n';
+      return 0;
+   }
    if (!problem.empty())
       return Usage(problem);
 
