@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <random>
 
@@ -136,41 +137,59 @@ Int_t TFile::GetKeyLength(const char *className, const char *name, const char *t
 }
 
 /// ROOT's compression of an object: blocks of at most kMaxZipBuf bytes,
-/// each with its ZLIB header; false (store it as it is) when compression
-/// is off, the object small, or a block would not shrink.
+/// each with its ZLIB header, compressed side by side; false (store it as
+/// it is) when compression is off, the object small, or a block would not
+/// shrink.
 Bool_t TFile::Compress(const std::string &in, std::string &out) const
 {
    const Int_t level = fCompress % 100;
    if (level <= 0 || in.size() <= kMinZip) return kFALSE;
-   out.clear();
-   for (std::size_t start = 0; start < in.size(); start += kMaxZipBuf) {
+   auto block = [&](std::size_t start) {
       const std::size_t n = std::min(kMaxZipBuf, in.size() - start);
       uLongf zipped = compressBound(uLong(n));
-      std::string block(kZipHeader + zipped, '\0');
-      if (compress2(reinterpret_cast<Bytef *>(&block[kZipHeader]), &zipped,
-                    reinterpret_cast<const Bytef *>(in.data() + start), uLong(n), std::min(level, 9)) != Z_OK)
-         return kFALSE;
-      if (zipped + kZipHeader >= n) return kFALSE;
-      block[0] = 'Z';
-      block[1] = 'L';
-      block[2] = Z_DEFLATED;
+      std::string zip(kZipHeader + zipped, '\0');
+      if (compress2(reinterpret_cast<Bytef *>(&zip[kZipHeader]), &zipped,
+                    reinterpret_cast<const Bytef *>(in.data() + start), uLong(n), std::min(level, 9)) != Z_OK ||
+          zipped + kZipHeader >= n)
+         return std::string();
+      zip.resize(kZipHeader + zipped);
+      zip[0] = 'Z';
+      zip[1] = 'L';
+      zip[2] = Z_DEFLATED;
       for (int i = 0; i < 3; ++i) {
-         block[std::size_t(3 + i)] = char((zipped >> (8 * i)) & 0xff);
-         block[std::size_t(6 + i)] = char((n >> (8 * i)) & 0xff);
+         zip[std::size_t(3 + i)] = char((zipped >> (8 * i)) & 0xff);
+         zip[std::size_t(6 + i)] = char((n >> (8 * i)) & 0xff);
       }
-      out.append(block, 0, kZipHeader + zipped);
+      return zip;
+   };
+   std::vector<std::future<std::string>> blocks;
+   for (std::size_t start = 0; start < in.size(); start += kMaxZipBuf)
+      blocks.push_back(std::async(blocks.empty() ? std::launch::deferred : std::launch::async, block, start));
+   out.clear();
+   Bool_t shrunk = kTRUE;
+   for (auto &zipped : blocks) {
+      const std::string zip = zipped.get();
+      shrunk = shrunk && !zip.empty();
+      out += zip;
    }
-   return out.size() < in.size();
+   return shrunk && out.size() < in.size();
 }
 
 const TKey *TFile::WriteRecord(const char *className, const char *name, const char *title, const std::string &buffer,
                                Bool_t listed, const std::string &header, Bool_t compress)
 {
    if (!IsWritable()) return nullptr;
-   auto *key = new TKey(name, title, className, listed ? NextCycle(name) : Short_t(1), GetEND(), kBEGIN,
-                        Int_t(header.size()));
    std::string zipped;
    const Bool_t isZipped = compress && Compress(buffer, zipped);
+   return WriteRecord(className, name, title, buffer, listed, header, zipped, isZipped);
+}
+
+const TKey *TFile::WriteRecord(const char *className, const char *name, const char *title, const std::string &buffer,
+                               Bool_t listed, const std::string &header, const std::string &zipped, Bool_t isZipped)
+{
+   if (!IsWritable()) return nullptr;
+   auto *key = new TKey(name, title, className, listed ? NextCycle(name) : Short_t(1), GetEND(), kBEGIN,
+                        Int_t(header.size()));
    const std::string &data = isZipped ? zipped : buffer;
    key->SetLengths(key->GetKeylen() + Int_t(data.size()), Int_t(buffer.size()));
    TBufferFile head(0, nullptr);

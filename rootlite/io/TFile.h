@@ -91,6 +91,14 @@ public:
    Int_t GetKeyLength(const char *className, const char *name, const char *title) const;
    const TKey *WriteRecord(const char *className, const char *name, const char *title, const std::string &buffer,
                            Bool_t listed, const std::string &header = std::string(), Bool_t compress = kTRUE);
+   // The same with the buffer's compressed form made beforehand (by
+   // Compress, perhaps in another thread): zipped is used when compress
+   // returned true for it.
+   const TKey *WriteRecord(const char *className, const char *name, const char *title, const std::string &buffer,
+                           Bool_t listed, const std::string &header, const std::string &zipped, Bool_t isZipped);
+   // ROOT's compression of a record's object with the file's setting;
+   // false when it is to be stored as it is. Safe to call from threads.
+   Bool_t Compress(const std::string &in, std::string &out) const;
 
    // A class that writes its objects itself (TTree, with its baskets):
    // WriteTObject hands its objects to writer.
@@ -104,7 +112,6 @@ private:
    Bool_t ReadFile();
    void WriteHeader(std::string &out) const;
    std::string DirectoryRecord() const;
-   Bool_t Compress(const std::string &in, std::string &out) const;
    Short_t NextCycle(const char *name) const;
    Bool_t BigFile() const { return Long64_t(fData.size()) > TKey::kStartBigFile; }
 

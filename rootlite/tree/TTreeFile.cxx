@@ -16,6 +16,7 @@
 #include "TList.h"
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 namespace {
@@ -134,19 +135,42 @@ Int_t TTree::WriteToFile(TFile &file, const TObject &obj, const char *name)
       const Int_t size = LeafSize(leaf->fType);
       const Int_t keylen = file.GetKeyLength("TBasket", branch->GetName(), name) + kBasketHeader;
       const Long64_t perBasket = std::max<Long64_t>(1, (kBasketSize - keylen) / size);
-      for (Long64_t first = 0; first < entries; first += perBasket) {
-         const Long64_t n = std::min(perBasket, entries - first);
-         TBufferFile data(keylen, nullptr);
-         data.Reserve(std::size_t(n * size));
-         for (Long64_t i = first; i < first + n; ++i) WriteValue(data, leaf->fType, leaf->fValues[std::size_t(i)]);
+      // The baskets' entries and their compression, in batches side by side;
+      // then the records, in order.
+      struct Basket {
+         std::string fData, fZipped;
+         Bool_t fIsZipped = kFALSE;
+      };
+      const Long64_t nbaskets = (entries + perBasket - 1) / perBasket;
+      std::vector<Basket> baskets(static_cast<std::size_t>(nbaskets));
+      auto fillBaskets = [&](Long64_t from, Long64_t to) {
+         for (Long64_t k = from; k < to; ++k) {
+            const Long64_t first = k * perBasket, n = std::min(perBasket, entries - first);
+            TBufferFile data(keylen, nullptr);
+            data.Reserve(std::size_t(n * size));
+            for (Long64_t i = first; i < first + n; ++i) WriteValue(data, leaf->fType, leaf->fValues[std::size_t(i)]);
+            Basket &basket = baskets[std::size_t(k)];
+            basket.fData = data.Buffer();
+            basket.fIsZipped = file.Compress(basket.fData, basket.fZipped);
+         }
+      };
+      const Long64_t kBatch = 64;
+      std::vector<std::future<void>> batches;
+      for (Long64_t from = 0; from < nbaskets; from += kBatch)
+         batches.push_back(std::async(std::launch::async, fillBaskets, from, std::min(nbaskets, from + kBatch)));
+      for (auto &batch : batches) batch.get();
+      for (Long64_t k = 0; k < nbaskets; ++k) {
+         const Basket &basket = baskets[std::size_t(k)];
+         const Long64_t first = k * perBasket, n = std::min(perBasket, entries - first);
          TBufferFile header(0, nullptr);
          header.WriteShort(kBasketVersion);
          header.WriteInt(kBasketSize);
          header.WriteInt(size);       // fNevBufSize: one entry's bytes, no entry offsets
          header.WriteInt(Int_t(n));   // fNevBuf
-         header.WriteInt(keylen + data.Length()); // fLast
+         header.WriteInt(keylen + Int_t(basket.fData.size())); // fLast
          header.WriteChar(0);         // the header only: the entries follow in the record
-         const TKey *key = file.WriteRecord("TBasket", branch->GetName(), name, data.Buffer(), kFALSE, header.Buffer());
+         const TKey *key = file.WriteRecord("TBasket", branch->GetName(), name, basket.fData, kFALSE, header.Buffer(),
+                                            basket.fZipped, basket.fIsZipped);
          if (!key) return 0;
          table.fBytes.push_back(key->GetNbytes());
          table.fEntry.push_back(first);
