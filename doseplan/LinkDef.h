@@ -6,4 +6,5 @@
 
 #pragma link C++ class ProfilePlotter+;
 #pragma link C++ class PlanWindow+;
+#pragma link C++ class PlanEvaluation+;
 #endif

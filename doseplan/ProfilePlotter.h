@@ -98,6 +98,12 @@ public:
 
    // Number of loaded profiles, so that a caller can tell an empty library.
    Int_t GetNumberOfProfiles() const { return (Int_t)fWeights.size(); }
+   // The physical total, beside the fitted one of GetEvalHisto.
+   TH1F *GetPhysicalTotal() const { return fDepotPhys; }
+
+   // Writes the text as the file, whole or not at all, reporting and
+   // flagging a failure; the plan's other files are written through it too.
+   Bool_t WriteWholeFile(const char *fileName, const std::string &text);
 
    static bool LowerRange(std::map<TString, TH1F *> a, std::map<TString, TH1F *> b);
 
@@ -109,9 +115,6 @@ protected:
    // The profiles whose Bragg peak lies in the target's aligned range
    // widened by the margin (mm) on each side.
    std::set<int> SelectProfilesWithin(TF1 *f, double margin);
-   // Writes the text as the file, whole or not at all, reporting and
-   // flagging a failure.
-   Bool_t WriteWholeFile(const char *fileName, const std::string &text);
 
 private:
    // Set while RedrawProfile runs: the pad it redraws emits Modified()

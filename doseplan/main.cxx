@@ -1,6 +1,7 @@
 // doseplan: plans one irradiation. Loads the beam's pristine profiles, makes
 // one dose target per tumour of the tumour file, fits the profile weights,
 // writes the dose and EBR table and optionally keeps the plan on screen.
+#include "PlanEvaluation.h"
 #include "PlanWindow.h"
 #include "ProfilePlotter.h"
 
@@ -42,6 +43,9 @@ const char *const kHelp =
    "  tumourFile               lines such as \"xMin = 12.5, xMax = 18 ==> Organe : TUMEUR\"\n"
    "  display                  OUI or YES (any case) keeps the plan on screen; anything else does not\n"
    "  --save FILE              also saves the plan as .pdf, .png, .svg, .eps, .ps or .json\n"
+   "  --dvh                    also prints the dose statistics of every organ line, writes their\n"
+   "                           dose-volume histograms DVH-<TYPE>.txt and shows them (with --save\n"
+   "                           plan.png, also saved as plan-dvh.png)\n"
    "  -b                       the framework's batch mode: no window (its other options: -n -q -l -x)\n"
    "  -h, --help               prints this help\n"
    "  --version                prints the version";
@@ -103,6 +107,36 @@ bool TakeSaveOption(int &argc, char **argv, TString &saveFile)
    argv[kept] = nullptr;
    argc = kept;
    return true;
+}
+
+// Takes every copy of the flag out of the arguments, wherever it stands
+// after the program name; returns whether there was one.
+bool TakeFlag(int &argc, char **argv, const char *flag)
+{
+   bool found = false;
+   int kept = 1;
+   for (int i = 1; i < argc; ++i) {
+      if (std::strcmp(argv[i], flag) == 0) {
+         found = true;
+         continue;
+      }
+      argv[kept++] = argv[i];
+   }
+   argv[kept] = nullptr;
+   argc = kept;
+   return found;
+}
+
+// The name of the DVH picture beside the plan's: "plan.png" gives
+// "plan-dvh.png".
+TString DvhPictureName(const TString &fileName)
+{
+   const Ssiz_t dot = fileName.Last('.');
+   const Ssiz_t slash = fileName.Last('/');
+   TString name = fileName;
+   if (dot == kNPOS || (slash != kNPOS && dot < slash))
+      return name + "-dvh";
+   return name.Insert(dot, "-dvh");
 }
 
 // Has the plugin that writes the picture file loaded while the profiles are
@@ -212,9 +246,11 @@ struct Tumour {
 };
 
 // Reads the tumour file: prints every organ line and keeps the range of
-// every tumour that can be planned, clamped to the depth grid. Returns false,
-// after saying why, when the file cannot be read to its end.
-bool ReadTumours(const TString &fileName, double gridMin, double gridMax, std::vector<Tumour> &tumours)
+// every tumour that can be planned, and of every organ line with a range
+// that can, clamped to the depth grid. Returns false, after saying why, when
+// the file cannot be read to its end.
+bool ReadTumours(const TString &fileName, double gridMin, double gridMax, std::vector<Tumour> &tumours,
+                 std::vector<OrganRange> &organs)
 {
    // a FIFO without a writer would block the opening for ever
    FileStat_t st;
@@ -267,12 +303,16 @@ bool ReadTumours(const TString &fileName, double gridMin, double gridMax, std::v
       TString organ = line(p5 + 2, line.Length() - p5 - 2);
       StripTrailingBlanks(organ);
       std::cout << organ << " [" << xMin << ", " << xMax << "]" << std::endl;
-      if (organ != "TUMEUR")
-         continue;
 
       // A range the depth grid cannot hold gives no dose target.
       const bool numeric = StartsWithNumber(minText) && StartsWithNumber(maxText);
-      if (!numeric || std::isnan(xMin) || std::isnan(xMax) || xMin > xMax || xMax <= gridMin || xMin >= gridMax) {
+      const bool plannable =
+         numeric && !std::isnan(xMin) && !std::isnan(xMax) && xMin <= xMax && xMax > gridMin && xMin < gridMax;
+      if (plannable)
+         organs.push_back({organ, std::max(xMin, gridMin), std::min(xMax, gridMax)});
+      if (organ != "TUMEUR")
+         continue;
+      if (!plannable) {
          std::cout << "Line " << lineNumber << " of \"" << fileName << "\": tumour range " << BoundText(minText) << "-"
                    << BoundText(maxText) << " mm cannot be planned: skipped." << std::endl;
          continue;
@@ -315,8 +355,9 @@ std::vector<Tumour> MergeOverlapping(std::vector<Tumour> tumours, const TString 
 
 } // namespace
 
-PlanWindow::PlanWindow(ProfilePlotter *plotter, const char *irradiation, TCanvas *canvas)
-   : fPlotter(plotter), fIrradiation(irradiation), fCanvas(canvas)
+PlanWindow::PlanWindow(ProfilePlotter *plotter, const char *irradiation, TCanvas *canvas,
+                       PlanEvaluation *evaluation)
+   : fPlotter(plotter), fIrradiation(irradiation), fCanvas(canvas), fEvaluation(evaluation)
 {
    if (auto *window = dynamic_cast<TRootCanvas *>(canvas->GetCanvasImp())) {
       TGPopupMenu *menu = window->GetMenuBar()->AddPopup("&Plan");
@@ -333,8 +374,12 @@ void PlanWindow::SavePlan()
 {
    fPlotter->WriteInFile(Form("Weights-%s.txt", fIrradiation.Data()));
    fPlotter->WriteDoseAndEBR(Form("DoseEBR-%s.txt", fIrradiation.Data()));
+   if (fEvaluation)
+      fEvaluation->WriteTable(Form("DVH-%s.txt", fIrradiation.Data()));
    std::cout << "Chi2/ndf=" << fPlotter->ComputeChi2() << ", GapMax=" << fPlotter->ComputeMaxGap() << " %"
              << std::endl;
+   if (fEvaluation)
+      fEvaluation->PrintStatistics(std::cout);
 }
 
 void PlanWindow::KeyPressed()
@@ -358,6 +403,7 @@ int main(int argc, char **argv)
    std::vector<char *> arguments = TakeFrameworkOptions(app, argc, argv);
    int nArguments = (int)arguments.size() - 1;
    TString saveFile;
+   const bool evaluate = TakeFlag(nArguments, arguments.data(), "--dvh");
    if (!TakeSaveOption(nArguments, arguments.data(), saveFile) || nArguments < 3) {
       std::cerr << kUsage << std::endl;
       return 2;
@@ -426,7 +472,8 @@ int main(int argc, char **argv)
 
    const TAxis *grid = plotter->GetEvalHisto()->GetXaxis();
    std::vector<Tumour> tumours;
-   if (!ReadTumours(tumourFile, grid->GetXmin(), grid->GetXmax(), tumours))
+   std::vector<OrganRange> organs;
+   if (!ReadTumours(tumourFile, grid->GetXmin(), grid->GetXmax(), tumours, organs))
       return 1;
 
    // The depths at which the fit sees each tumour decide what overlaps.
@@ -469,7 +516,25 @@ int main(int argc, char **argv)
    if (plotter->TestBit(ProfilePlotter::kFileWriteFailed))
       return 1;
 
+   PlanEvaluation *evaluation = nullptr;
+   TCanvas *dvhCanvas = nullptr;
+   if (evaluate) {
+      evaluation = new PlanEvaluation(plotter, organs, tumourTemplate->GetParameter("DoseTumeur"));
+      evaluation->Evaluate();
+      evaluation->PrintStatistics(std::cout);
+      evaluation->WriteTable(Form("DVH-%s.txt", irradiation.Data()));
+      if (plotter->TestBit(ProfilePlotter::kFileWriteFailed))
+         return 1;
+      dvhCanvas = new TCanvas("TPS_dvh", "DVH", 0, 100, 600, 500);
+      evaluation->Draw();
+      evaluation->SetCanvas(dvhCanvas);
+      dvhCanvas->Update();
+      canvas->cd();
+   }
+
    if (!saveFile.IsNull() && !SaveCanvas(canvas, saveFile))
+      return 1;
+   if (dvhCanvas && !saveFile.IsNull() && !SaveCanvas(dvhCanvas, DvhPictureName(saveFile)))
       return 1;
 
    if (!keepDisplay)
@@ -484,9 +549,17 @@ int main(int argc, char **argv)
    // signal, as TCanvas::Closed() is not emitted on a window close.
    if (auto *window = dynamic_cast<TRootCanvas *>(canvas->GetCanvasImp()))
       window->Connect("CloseWindow()", "TApplication", gApplication, "Terminate()");
-   if (TVirtualPad *weightsPad = canvas->GetPad(1))
-      weightsPad->Connect("Modified()", "ProfilePlotter", plotter, "RedrawProfile()");
-   new PlanWindow(plotter, irradiation, canvas);
+   if (TVirtualPad *weightsPad = canvas->GetPad(1)) {
+      if (evaluation)
+         weightsPad->Connect("Modified()", "PlanEvaluation", evaluation, "WeightsEdited()");
+      else
+         weightsPad->Connect("Modified()", "ProfilePlotter", plotter, "RedrawProfile()");
+   }
+   // Closing the DVH window leaves the plan; the curves are no longer drawn.
+   if (dvhCanvas)
+      if (auto *window = dynamic_cast<TRootCanvas *>(dvhCanvas->GetCanvasImp()))
+         window->Connect("CloseWindow()", "PlanEvaluation", evaluation, "CanvasClosed()");
+   new PlanWindow(plotter, irradiation, canvas, evaluation);
    app->Run(kFALSE);
    return 0;
 }

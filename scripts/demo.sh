@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The main job on the shipped data: installs what is missing, builds, plans
-# the example tumours with every beam (table, PNG and PDF picture of each
-# plan), writes the case report forms of the sample worms as PDF files and
-# the summary trees of the measurement tables. Everything is written into
-# out/; nothing opens a window.
+# the example tumours with every beam (table, DVH table, PNG and PDF
+# pictures of each plan and of its DVH), writes the case report forms of
+# the sample worms as PDF files and the summary trees of the measurement
+# tables. Everything is written into out/; nothing opens a window.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${BUILD_DIR:-$root/build}")
@@ -17,12 +17,14 @@ for beam in IRRAD_P IRRAD_C IRRAD_X; do
   for tumours in "$root"/examples/tumour_*.txt; do
     name=$beam-$(basename "$tumours" .txt)
     echo "=== doseplan $beam $(basename "$tumours")"
-    log=$("$build/doseplan/doseplan" "$beam" "$tumours" non --save "plan-$name.png" 2>&1) || { echo "$log"; exit 1; }
-    # the organs of the tumour file, the profile count and the fit quality
-    grep -E '^(Found |Chi2/ndf=|[A-Z]+ \[)' <<<"$log"
+    log=$("$build/doseplan/doseplan" "$beam" "$tumours" non --dvh --save "plan-$name.png" 2>&1) || { echo "$log"; exit 1; }
+    # the organs of the tumour file, the profile count, the fit quality and
+    # the organs' dose statistics
+    grep -E '^(Found |Chi2/ndf=|DVH |[A-Z]+ \[)' <<<"$log"
     mv "DoseEBR-$beam.txt" "DoseEBR-$name.txt"
-    "$build/doseplan/doseplan" "$beam" "$tumours" non --save "plan-$name.pdf" >/dev/null 2>&1
-    rm -f "DoseEBR-$beam.txt"
+    mv "DVH-$beam.txt" "DVH-$name.txt"
+    "$build/doseplan/doseplan" "$beam" "$tumours" non --dvh --save "plan-$name.pdf" >/dev/null 2>&1
+    rm -f "DoseEBR-$beam.txt" "DVH-$beam.txt"
   done
 done
 

@@ -4,6 +4,7 @@
 #ifndef TwoTumourPlan_h
 #define TwoTumourPlan_h
 
+#include "PlanEvaluation.h"
 #include "ProfilePlotter.h"
 
 #include "TCanvas.h"
@@ -33,6 +34,12 @@ inline TwoTumourPlan MakeTwoTumourPlan()
       plan.fPlotter->AddDoseFunction(tumour);
    }
    return plan;
+}
+
+// The organ lines of examples/tumour_two.txt, as --dvh evaluates them.
+inline std::vector<OrganRange> TwoTumourOrgans()
+{
+   return {{"TUMEUR", 10, 20}, {"MOELLE", 34, 42}, {"TUMEUR", 60.5, 72}};
 }
 
 #endif

@@ -1,7 +1,8 @@
 # ROOT_GENERATE_DICTIONARY(<dictionary> <header>... [MODULE <target>] LINKDEF <LinkDef.h>)
 # with the signature of ROOT's macro (cmake/modules/RootMacros.cmake), so
 # that a program's CMakeLists reads the same with ROOT and with rootlite.
-# The headers are named as included; the LinkDef.h lists the classes with
+# The headers are named as included and found in the current source
+# directory (or given absolute); the LinkDef.h lists the classes with
 # "#pragma link C++ class NAME+;". The generator (rootcling.cmake) writes
 # <dictionary>.cxx, which makes each listed class and its public slots
 # without arguments known to TQObject::Connect by name; a listed class

@@ -57,6 +57,16 @@ public:
    Color_t GetStatColor() const { return fStatColor; }
    Width_t GetStatBorderSize() const { return fStatBorderSize; }
    const char *GetStatFormat() const { return "6.4g"; }
+   Width_t GetLegendBorderSize() const { return fLegendBorderSize; }
+   Color_t GetLegendFillColor() const { return fLegendFillColor; }
+   Style_t GetLegendFillStyle() const { return fLegendFillStyle; }
+   Style_t GetLegendFont() const { return fLegendFont; }
+   Double_t GetLegendTextSize() const { return fLegendTextSize; }
+   void SetLegendBorderSize(Width_t size = 4) { fLegendBorderSize = size; }
+   void SetLegendFillColor(Color_t color = 0) { fLegendFillColor = color; }
+   void SetLegendFillStyle(Style_t style = 1001) { fLegendFillStyle = style; }
+   void SetLegendFont(Style_t font = 62) { fLegendFont = font; }
+   void SetLegendTextSize(Double_t size = 0.) { fLegendTextSize = size; }
    Float_t GetTitleX() const { return fTitleX; }
    Float_t GetTitleY() const { return fTitleY; }
    Float_t GetTitleW() const { return fTitleW; }
@@ -117,6 +127,11 @@ private:
    Float_t fStatFontSize = 0;
    Color_t fStatColor = 0;
    Width_t fStatBorderSize = 1;
+   Width_t fLegendBorderSize = 1;
+   Color_t fLegendFillColor = 0;
+   Style_t fLegendFillStyle = 1001;
+   Style_t fLegendFont = 42;
+   Double_t fLegendTextSize = 0;
    Float_t fTitleX = 0.5f;
    Float_t fTitleY = 0.995f;
    Float_t fTitleW = 0;

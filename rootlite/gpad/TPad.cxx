@@ -321,8 +321,7 @@ void TPad::RecursiveRemove(TObject *obj)
    if (obj == this) return;
    while (fPrimitives->Remove(obj)) {
    }
-   for (TObject *prim : *fPrimitives)
-      if (auto *pad = dynamic_cast<TPad *>(prim)) pad->RecursiveRemove(obj);
+   for (TObject *prim : *fPrimitives) prim->RecursiveRemove(obj);
 }
 
 ////////////////////////////////////////////////////////////////////////////////

@@ -158,6 +158,8 @@ private:
    static void StreamTPaveTextMembers(TMemberWriter &b, const TPaveText &pave);
    static void StreamTPaveText(TMemberWriter &b, const TObject &obj);
    static void StreamTPaveStats(TMemberWriter &b, const TObject &obj);
+   static void StreamTLegend(TMemberWriter &b, const TObject &obj);
+   static void StreamTLegendEntry(TMemberWriter &b, const TObject &obj);
    static void StreamTGaxis(TMemberWriter &b, const TObject &obj);
    static void StreamTPaletteAxis(TMemberWriter &b, const TObject &obj);
 

@@ -34,6 +34,8 @@
 #include "TH2F.h"
 #include "THStack.h"
 #include "TLatex.h"
+#include "TLegend.h"
+#include "TLegendEntry.h"
 #include "TLine.h"
 #include "TList.h"
 #include "TNamed.h"
@@ -647,6 +649,33 @@ void TBufferJSON::StreamTPaveStats(TMemberWriter &b, const TObject &obj)
    b.Member("fStatFormat", stats.GetStatFormat());
 }
 
+// TLegend v3
+void TBufferJSON::StreamTLegend(TMemberWriter &b, const TObject &obj)
+{
+   const auto &legend = static_cast<const TLegend &>(obj);
+   b.Base("TPave", [&] { StreamTPaveMembers(b, legend); });
+   b.Base("TAttText", [&] { StreamTAttText(b, legend); });
+   b.MemberPointer("fPrimitives", legend.fPrimitives, "TList*");
+   b.Member("fEntrySeparation", legend.fEntrySeparation);
+   b.Member("fMargin", legend.fMargin);
+   b.Member("fNColumns", legend.fNColumns);
+   b.Member("fColumnSeparation", legend.fColumnSeparation);
+}
+
+// TLegendEntry v1; the object is a reference to the one drawn in the pad.
+void TBufferJSON::StreamTLegendEntry(TMemberWriter &b, const TObject &obj)
+{
+   const auto &entry = static_cast<const TLegendEntry &>(obj);
+   b.Base("TObject", [&] { StreamTObject(b, entry); });
+   b.Base("TAttText", [&] { StreamTAttText(b, entry); });
+   b.Base("TAttLine", [&] { StreamTAttLine(b, entry); });
+   b.Base("TAttFill", [&] { StreamTAttFill(b, entry); });
+   b.Base("TAttMarker", [&] { StreamTAttMarker(b, entry); });
+   b.MemberPointer("fObject", entry.fObject, "TObject*");
+   b.Member("fLabel", entry.fLabel);
+   b.Member("fOption", entry.fOption);
+}
+
 // TGaxis v6: a TLine, the text attributes, then the axis's own members.
 void TBufferJSON::StreamTGaxis(TMemberWriter &b, const TObject &obj)
 {
@@ -721,6 +750,8 @@ const TBufferJSON::ClassEntry *TBufferJSON::FindClass(const char *className)
       {"TPave", 3, &StreamTPave},
       {"TPaveText", 2, &StreamTPaveText},
       {"TPaveStats", 5, &StreamTPaveStats},
+      {"TLegend", 3, &StreamTLegend},
+      {"TLegendEntry", 1, &StreamTLegendEntry},
       {"TGaxis", 6, &StreamTGaxis},
       {"TPaletteAxis", 4, &StreamTPaletteAxis},
       {"TAttLine", 2, nullptr},

@@ -71,6 +71,31 @@ TEST(TSystem, PathInfoFollowsLinks)
    EXPECT_EQ(gSystem->GetPathInfo((dir + "/absent").c_str(), st), 1);
 }
 
+// The run-time modules are looked for beside the program first (its
+// directory's ../lib/<package>), then on LD_LIBRARY_PATH; a library on
+// neither is reported with ROOT's line.
+TEST(TSystem, DynamicPathStartsRelativeToTheProgram)
+{
+   ScratchDir dir("dynamic-path");
+   std::ofstream(dir.File("libProbe.so")) << "";
+   gSystem->Setenv("LD_LIBRARY_PATH", dir.Path().c_str());
+   char exe[4096] = {};
+   ASSERT_GT(readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
+   const std::string program = exe;
+   const std::string expected =
+      program.substr(0, program.rfind('/')) + "/" ROOTLITE_MODULE_DIR ":" + dir.Path();
+   EXPECT_EQ(gSystem->GetDynamicPath(), expected);
+
+   TString found = "libProbe.so";
+   EXPECT_STREQ(gSystem->FindDynamicLibrary(found, kTRUE), dir.File("libProbe.so").c_str());
+   TString missing = "libNoSuchModule.so";
+   testing::internal::CaptureStderr();
+   EXPECT_EQ(gSystem->FindDynamicLibrary(missing), nullptr);
+   EXPECT_EQ(testing::internal::GetCapturedStderr(),
+             "Error in <TSystem::FindDynamicLibrary>: libNoSuchModule.so does not exist in " + expected + "\n");
+   EXPECT_EQ(missing, "libNoSuchModule.so");
+}
+
 // A temporary of TempFileName is the output file in the making: an interrupt
 // or a termination removes it and ends the process with the framework's
 // break line and 128 + the signal's number; a renamed one stays.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CommandOutput.h"
+#include "PngImage.h"
 #include "ScratchDir.h"
 
 #include <signal.h>
@@ -12,9 +13,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -644,4 +647,275 @@ TEST(DoseplanRun, DisplayDecisionOnAScreen)
       }
       EXPECT_TRUE(fs::exists(work.File("DoseEBR-IRRAD_P.txt")));
    }
+}
+
+namespace {
+
+// An organ line of a tumour file, read here afresh: "xMin = a, xMax = b
+// ==> Organe : NAME", clamped to the 0-100 mm grid.
+struct Organ {
+   std::string fName;
+   double fMin, fMax;
+};
+
+std::vector<Organ> OrganLines(const std::string &file)
+{
+   std::vector<Organ> organs;
+   const std::regex line("xMin\\s*=\\s*([-0-9.eE+]+)\\s*,\\s*xMax\\s*=\\s*([-0-9.eE+]+)\\s*==>\\s*Organe\\s*:\\s*(\\S.*\\S|\\S)\\s*");
+   for (const std::string &text : SplitLines(ReadText(file))) {
+      std::smatch m;
+      if (!std::regex_match(text, m, line))
+         continue;
+      const double a = std::stod(m[1]), b = std::stod(m[2]);
+      if (a > b || b <= 0 || a >= 100)
+         continue;
+      organs.push_back({m[3], std::max(a, 0.), std::min(b, 100.)});
+   }
+   return organs;
+}
+
+// Statistics by the definitions: the biological dose of the table (its
+// physical dose times its EBR) linear between the bin centres, constant
+// beyond, sampled at the midpoints of N = round((b - a) / 0.01) parts.
+struct Expected {
+   std::vector<double> fSorted;
+   std::map<std::string, double> fValues;
+};
+
+Expected Statistics(const std::vector<std::vector<double>> &table, const Organ &organ, bool physical)
+{
+   auto dose = [&](double z) {
+      auto value = [&](size_t i) { return physical ? table[i][1] : table[i][1] * table[i][2]; };
+      if (z <= table.front()[0])
+         return value(0);
+      for (size_t i = 1; i < table.size(); ++i)
+         if (z <= table[i][0]) {
+            const double t = (z - table[i - 1][0]) / (table[i][0] - table[i - 1][0]);
+            return (1 - t) * value(i - 1) + t * value(i);
+         }
+      return value(table.size() - 1);
+   };
+   Expected e;
+   const long n = std::max(1L, std::lround((organ.fMax - organ.fMin) / 0.01));
+   for (long k = 0; k < n; ++k)
+      e.fSorted.push_back(dose(organ.fMin + (k + 0.5) * (organ.fMax - organ.fMin) / n));
+   std::sort(e.fSorted.begin(), e.fSorted.end());
+   double sum = 0;
+   for (double s : e.fSorted)
+      sum += s;
+   e.fValues["Dmin"] = e.fSorted.front();
+   e.fValues["Dmax"] = e.fSorted.back();
+   e.fValues["Dmean"] = sum / n;
+   for (int x : {98, 95, 50, 2})
+      e.fValues["D" + std::to_string(x)] = e.fSorted[std::min(n - 1, (long)std::floor(n * (1 - x / 100.) + 1e-9))];
+   if (organ.fName == "TUMEUR") {
+      long above = 0;
+      for (double s : e.fSorted)
+         above += s >= 0.95;
+      e.fValues["V95"] = 100.0 * above / n;
+      e.fValues["HI"] = (e.fValues["D2"] - e.fValues["D98"]) / e.fValues["D50"];
+   }
+   return e;
+}
+
+std::vector<std::vector<double>> Table(const std::string &text)
+{
+   std::vector<std::vector<double>> rows;
+   for (const std::string &line : SplitLines(text)) {
+      if (line.empty() || line[0] == '#')
+         continue;
+      std::istringstream in(line);
+      std::vector<double> row;
+      for (double v; in >> v;)
+         row.push_back(v);
+      rows.push_back(row);
+   }
+   return rows;
+}
+
+// The "name=value" pairs of a DVH console line.
+std::map<std::string, double> Values(const std::string &line)
+{
+   std::map<std::string, double> values;
+   const std::regex pair("([A-Za-z0-9]+)=([-0-9.eE+naif]+)");
+   for (auto it = std::sregex_iterator(line.begin(), line.end(), pair); it != std::sregex_iterator(); ++it)
+      values[(*it)[1]] = std::stod((*it)[2]);
+   return values;
+}
+
+std::string Label(const Organ &organ)
+{
+   std::ostringstream label;
+   label << organ.fName << " " << organ.fMin << "-" << organ.fMax << " mm";
+   return label.str();
+}
+
+} // namespace
+
+// For every beam and example, the DVH lines follow the Chi2 line, one per
+// organ line in file order, and agree with the statistics computed here
+// from the written table; the DVH table's curves fall from 100 % to 0 and
+// pass x % within one dose step of each Dx.
+TEST(DoseplanDvh, StatisticsAndTableAgreeWithTheDoseTable)
+{
+   const std::string data = kSource + "/data";
+   if (!fs::exists(data + "/Proton"))
+      GTEST_SKIP() << "no shipped data";
+   for (const char *beam : {"IRRAD_P", "IRRAD_C", "IRRAD_X"}) {
+      for (const char *tumour : {"tumour_single.txt", "tumour_two.txt", "tumour_deep.txt"}) {
+         SCOPED_TRACE(std::string(beam) + " " + tumour);
+         const std::string example = kSource + "/examples/" + tumour;
+         Workdir work;
+         const RunResult run = work.Start(std::string(beam) + " '" + example + "' non --dvh", data.c_str());
+         ASSERT_EQ(run.status, 0) << run.out;
+         const std::vector<Organ> organs = OrganLines(example);
+         ASSERT_FALSE(organs.empty());
+         const std::vector<std::string> lines = SplitLines(run.out);
+         const auto chi2 = std::find_if(lines.begin(), lines.end(),
+                                        [](const std::string &l) { return StartsWith(l, "Chi2/ndf="); });
+         ASSERT_NE(chi2, lines.end());
+         ASSERT_EQ(lines.end() - chi2, (long)organs.size() + 1) << run.out;
+
+         const std::vector<std::vector<double>> table = Table(ReadText(work.File(std::string("DoseEBR-") + beam + ".txt")));
+         ASSERT_EQ(table.size(), 50u);
+         const std::vector<std::vector<double>> dvh = Table(ReadText(work.File(std::string("DVH-") + beam + ".txt")));
+         ASSERT_EQ(dvh.size(), 201u);
+         std::string header = "# dose_Gy", physHeader;
+         for (const Organ &o : organs) {
+            std::ostringstream column;
+            column << o.fName << ":" << o.fMin << "-" << o.fMax;
+            header += " " + column.str();
+            physHeader += " phys:" + column.str();
+         }
+         EXPECT_EQ(SplitLines(ReadText(work.File(std::string("DVH-") + beam + ".txt")))[0], header + physHeader);
+
+         double largest = 0;
+         for (size_t i = 0; i < organs.size(); ++i) {
+            SCOPED_TRACE(organs[i].fName);
+            const std::string &line = chi2[1 + i];
+            EXPECT_EQ(line.rfind("DVH " + Label(organs[i]) + ": Dmin=", 0), 0u) << line;
+            const std::map<std::string, double> got = Values(line);
+            const Expected expected = Statistics(table, organs[i], false);
+            ASSERT_EQ(got.size(), expected.fValues.size()) << line;
+            // The table keeps 6 digits; V95 counts samples near 0.95 Gy.
+            for (const auto &[name, value] : expected.fValues)
+               EXPECT_NEAR(got.at(name), value, name == "V95" ? 0.5 : 1e-4 * std::max(1., std::abs(value)))
+                  << name << " in " << line;
+            largest = std::max(largest, got.at("Dmax"));
+
+            // Columns i (biological) and organs.size() + i (physical).
+            for (int column : {1 + (int)i, 1 + (int)(organs.size() + i)}) {
+               EXPECT_EQ(dvh.front()[column], 100);
+               EXPECT_EQ(dvh.back()[column], 0);
+               for (size_t r = 1; r < dvh.size(); ++r)
+                  EXPECT_LE(dvh[r][column], dvh[r - 1][column]) << "row " << r;
+            }
+            const double step = dvh[1][0];
+            for (int x : {98, 95, 50, 2}) {
+               const double dx = got.at("D" + std::to_string(x));
+               const size_t below = (size_t)std::floor(dx / step);
+               EXPECT_GE(dvh[below == 0 ? 0 : below - 1][1 + i], x) << "D" << x;
+               EXPECT_LE(dvh[std::min(dvh.size() - 1, below + 2)][1 + i], x) << "D" << x;
+            }
+         }
+         EXPECT_NEAR(dvh.back()[0], 1.2 * largest, 1e-4);
+      }
+   }
+}
+
+// Without --dvh the console, the table and the files written are as they
+// are with it, less the DVH lines and files.
+TEST(DoseplanDvh, WithoutTheOptionNothingChanges)
+{
+   const std::string data = kSource + "/data";
+   if (!fs::exists(data + "/Proton"))
+      GTEST_SKIP() << "no shipped data";
+   const std::string example = "'" + kSource + "/examples/tumour_two.txt'";
+   Workdir plain, evaluated;
+   const RunResult without = plain.Start("IRRAD_P " + example + " non --save plan.png", data.c_str());
+   const RunResult with = evaluated.Start("IRRAD_P " + example + " non --save plan.png --dvh", data.c_str());
+   ASSERT_EQ(without.status, 0) << without.out;
+   ASSERT_EQ(with.status, 0) << with.out;
+   std::string reduced;
+   for (const std::string &line : SplitLines(with.out))
+      if (!StartsWith(line, "DVH ") && line != "6 -> --dvh")
+         reduced += line + "\n";
+   EXPECT_EQ(Normalised(reduced, data), Normalised(without.out, data));
+   EXPECT_EQ(without.err, "Info in <TCanvas::Print>: png file plan.png has been created\n");
+   EXPECT_EQ(ReadText(plain.File("DoseEBR-IRRAD_P.txt")), ReadText(evaluated.File("DoseEBR-IRRAD_P.txt")));
+   EXPECT_EQ(ReadText(plain.File("plan.png")), ReadText(evaluated.File("plan.png")));
+   std::vector<std::string> files;
+   for (const auto &entry : fs::directory_iterator(plain.Path()))
+      if (entry.path().filename().string()[0] != '.')
+         files.push_back(entry.path().filename().string());
+   std::sort(files.begin(), files.end());
+   EXPECT_EQ(files, (std::vector<std::string>{"DoseEBR-IRRAD_P.txt", "plan.png"}));
+   EXPECT_TRUE(fs::exists(evaluated.File("DVH-IRRAD_P.txt")));
+   EXPECT_TRUE(fs::exists(evaluated.File("plan-dvh.png")));
+}
+
+// The DVH picture saved beside the plan's, in its format: in the PNG the
+// curves of the organ at risk (red) and the tumours (cyan) cross 50 % at
+// their D50, in the frame at the pad's margins; the PDF holds the legend's
+// texts and the axis titles.
+TEST(DoseplanDvh, PictureBesideThePlan)
+{
+   const std::string data = kSource + "/data";
+   if (!fs::exists(data + "/Proton"))
+      GTEST_SKIP() << "no shipped data";
+   const std::string example = "'" + kSource + "/examples/tumour_two.txt'";
+   Workdir work;
+   const RunResult png = work.Start("IRRAD_P " + example + " non --dvh --save plan.png", data.c_str());
+   ASSERT_EQ(png.status, 0) << png.out;
+   EXPECT_EQ(png.err, "Info in <TCanvas::Print>: png file plan.png has been created\n"
+                      "Info in <TCanvas::Print>: png file plan-dvh.png has been created\n");
+   const Png picture(work.File("plan-dvh.png"));
+   ASSERT_TRUE(picture.IsValid());
+   ASSERT_EQ(picture.Width(), 596);
+   ASSERT_EQ(picture.Height(), 472);
+
+   std::map<std::string, double> d50;
+   for (const std::string &line : SplitLines(png.out))
+      if (StartsWith(line, "DVH "))
+         d50[line.substr(4, line.find(':') - 4)] = Values(line).at("D50");
+   ASSERT_EQ(d50.size(), 3u);
+   const double xmax = Table(ReadText(work.File("DVH-IRRAD_P.txt"))).back()[0];
+   // Frame: 10 % margins on every side; y from 0 to 105 %.
+   auto column = [&](double dose) { return (int)std::lround(picture.Width() * (0.1 + 0.8 * dose / xmax)); };
+   const int row = (int)std::lround(picture.Height() * (0.9 - 0.8 * 50 / 105.));
+   auto near = [&](double dose, int r, int g, int b) {
+      for (int y = row - 2; y <= row + 2; ++y)
+         for (int x = column(dose) - 4; x <= column(dose) + 4; ++x)
+            if (Is(picture.At(x, y), r, g, b, 30)) return true;
+      return false;
+   };
+   EXPECT_TRUE(near(d50.at("MOELLE 34-42 mm"), 255, 0, 0)) << d50.at("MOELLE 34-42 mm");
+   EXPECT_TRUE(near(d50.at("TUMEUR 10-20 mm"), 0, 204, 204)) << d50.at("TUMEUR 10-20 mm");
+   EXPECT_FALSE(near(d50.at("MOELLE 34-42 mm"), 0, 204, 204));
+   EXPECT_FALSE(near(d50.at("TUMEUR 10-20 mm"), 255, 0, 0));
+
+   Workdir pdfWork;
+   const RunResult pdf = pdfWork.Start("IRRAD_P " + example + " non --dvh --save out.pdf", data.c_str());
+   ASSERT_EQ(pdf.status, 0) << pdf.out;
+   const std::string text = CommandOutput("pdftotext '" + pdfWork.File("out-dvh.pdf") + "' - 2>/dev/null");
+   for (const char *t : {"TUMEUR 10-20 mm", "MOELLE 34-42 mm", "TUMEUR 60.5-72 mm", "Biological dose (Gy)",
+                         "Volume (%)", "Cumulative dose-volume histograms"})
+      EXPECT_NE(text.find(t), std::string::npos) << t << " in\n" << text;
+}
+
+// A DVH table that cannot be written fails the run as the plan's own
+// table does, before any picture is saved.
+TEST(DoseplanDvh, UnwritableTableFailsTheRun)
+{
+   const std::string data = kSource + "/data";
+   if (!fs::exists(data + "/Proton"))
+      GTEST_SKIP() << "no shipped data";
+   Workdir work;
+   fs::create_directory(work.File("DVH-IRRAD_P.txt"));
+   const RunResult run =
+      work.Start("IRRAD_P '" + kSource + "/examples/tumour_two.txt' non --dvh --save plan.png", data.c_str());
+   EXPECT_EQ(run.status, 1);
+   EXPECT_EQ(run.err, "Cannot open file \"DVH-IRRAD_P.txt\".\n");
+   EXPECT_FALSE(fs::exists(work.File("plan.png")));
+   EXPECT_FALSE(fs::exists(work.File("plan-dvh.png")));
 }

@@ -6,6 +6,8 @@
 #include "TCanvas.h"
 #include "TFrame.h"
 #include "TLatex.h"
+#include "TLegend.h"
+#include "TLegendEntry.h"
 #include "TLine.h"
 #include "TList.h"
 #include "TPaveText.h"
@@ -408,4 +410,88 @@ TEST_F(GrafPaint, AbsolutePixelsMapBackWithoutRoundingThePadCorner)
    EXPECT_NEAR(pad->AbsPixeltoY(467), (467.28 - 467) / h, 1e-8);
    EXPECT_EQ(pad->XtoAbsPixel(0.5), 348);
    EXPECT_EQ(pad->YtoAbsPixel(0.5), 354); // 467.28 - 0.5 * 226.56
+}
+
+// A legend of a header and three entries in 0.1-0.5 x 0.2-0.6 (NDC): four
+// rows of 0.1, labels at the margin (a quarter of the width) in the style's
+// font 42, sized to 0.9 of a row and then to the text's height; each
+// entry's symbol in the middle of the margin with its object's attributes.
+TEST_F(GrafPaint, LegendRowsSymbolsAndLabels)
+{
+   auto *line = Owned(new TLine(0, 0, 1, 1));
+   line->SetLineColor(632);
+   line->SetLineWidth(3);
+   auto *box = Owned(new TBox(0, 0, 1, 1));
+   box->SetFillColor(600);
+   auto *legend = Owned(new TLegend(0.1, 0.2, 0.5, 0.6, "Organs"));
+   legend->AddEntry(line, "TUMEUR", "l");
+   legend->AddEntry(box, "MOELLE", "f");
+   legend->AddEntry(nullptr, "note", "");
+   EXPECT_STREQ(legend->GetHeader(), "Organs");
+   EXPECT_EQ(legend->GetNRows(), 4);
+   legend->Draw();
+   Paint();
+
+   // The pave: filled in colour 0, outlined (border 1), no shadow.
+   const std::vector<Primitive> boxes = Of("box");
+   ASSERT_EQ(boxes.size(), 2u);
+   EXPECT_EQ(boxes[0].fFillColor, 0);
+   EXPECT_EQ(Of("hollow").size(), 1u);
+
+   const std::vector<Primitive> texts = Of("text");
+   ASSERT_EQ(texts.size(), 4u);
+   const char *labels[] = {"Organs", "TUMEUR", "MOELLE", "note"};
+   const double size = 0.9 * 0.1 * 0.9 * 472; // a row, less the separation; the text's height
+   for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE(labels[k]);
+      EXPECT_EQ(texts[k].fText, labels[k]);
+      EXPECT_EQ(texts[k].fTextFont, 43);
+      EXPECT_NEAR(texts[k].fTextSize, size, 1.5);
+      // Left aligned: the header at a tenth of the margin, entries at it.
+      EXPECT_NEAR(texts[k].fX[0], k == 0 ? 0.11 : 0.2, 1e-9);
+   }
+   // The entries' symbols, centred on their rows (0.45, 0.35): a line of
+   // 0.7 of the margin, a box of that width and 0.7 of the row high.
+   std::vector<Primitive> symbols;
+   for (const Primitive &p : Of("linendc"))
+      if (p.fLineColor == 632) symbols.push_back(p);
+   ASSERT_EQ(symbols.size(), 1u);
+   EXPECT_EQ(symbols[0].fLineWidth, 3);
+   EXPECT_NEAR(symbols[0].fX[0], 0.115, 1e-9);
+   EXPECT_NEAR(symbols[0].fX[1], 0.185, 1e-9);
+   EXPECT_NEAR(symbols[0].fY[0], 0.45, 1e-9);
+   const std::vector<Primitive> fills = Of("fill");
+   ASSERT_EQ(fills.size(), 1u);
+   EXPECT_EQ(fills[0].fFillColor, 600);
+   EXPECT_NEAR(fills[0].fY[0], 0.35 - 0.035, 1e-9);
+   EXPECT_NEAR(fills[0].fY[2], 0.35 + 0.035, 1e-9);
+   // The entries keep their own unset text attributes.
+   EXPECT_EQ(static_cast<TLegendEntry *>(legend->GetListOfPrimitives()->At(1))->GetTextSize(), 0);
+   EXPECT_EQ(legend->GetTextSize(), 0);
+
+   // An entry whose object is deleted keeps its label.
+   legend->RecursiveRemove(line);
+   auto *entry = static_cast<TLegendEntry *>(legend->GetListOfPrimitives()->At(1));
+   EXPECT_EQ(entry->GetObject(), nullptr);
+   EXPECT_STREQ(entry->GetLabel(), "TUMEUR");
+   // With two columns the header keeps its row: 1 + ceil(3 / 2) rows.
+   legend->SetNColumns(2);
+   EXPECT_EQ(legend->GetNRows(), 3);
+}
+
+// An object deleted while a legend of its pad stands for it is taken out
+// of the legend (its entry keeps the label), as of the pad.
+TEST_F(GrafPaint, DeletedObjectsLeaveTheLegendsOfTheirPad)
+{
+   auto *line = new TLine(0, 0, 1, 1);
+   line->Draw();
+   auto *legend = Owned(new TLegend(0.1, 0.2, 0.5, 0.6));
+   auto *entry = legend->AddEntry(line, "line", "l");
+   legend->Draw();
+   delete line;
+   EXPECT_EQ(entry->GetObject(), nullptr);
+   EXPECT_STREQ(entry->GetLabel(), "line");
+   EXPECT_EQ(fCanvas->GetListOfPrimitives()->GetSize(), 1);
+   Paint();
+   EXPECT_EQ(Of("text").size(), 1u);
 }

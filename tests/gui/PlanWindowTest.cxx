@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -89,6 +90,49 @@ Picture Capture(const XServer &x, const ScratchDir &dir, const std::string &name
    return {std::make_shared<const Png>(crop)};
 }
 
+// The plan window's place and size on the screen.
+const int kPlanLeft = 600, kPlanTop = 100, kPlanWidth = 1200, kPlanHeight = 900;
+
+// The highest weight marker of the plan window (a full circle: a black
+// 5 x 5 square at its centre in the upper half, once painted) and the row
+// of the lowest ones, which sit on the frame's bottom (weight 0). `before`
+// is the screenshot they were found on.
+struct Marker {
+   int fX = -1, fY = 0, fZeroY = -1;
+};
+
+Marker FindHighestMarker(const XServer &x, const ScratchDir &dir, Picture &before)
+{
+   Marker m;
+   for (int attempt = 0; attempt < 20 && m.fX < 0; ++attempt) {
+      if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      before = Capture(x, dir, "before", kPlanLeft, kPlanTop, kPlanWidth, kPlanHeight);
+      m.fY = kPlanHeight;
+      m.fZeroY = -1;
+      for (int y = 2; y < kPlanHeight / 2; ++y)
+         for (int px = 2; px < kPlanWidth - 2; ++px) {
+            bool full = true;
+            for (int dy = -2; dy <= 2 && full; ++dy)
+               for (int dx = -2; dx <= 2 && full; ++dx) full = before.Black(px + dx, y + dy);
+            if (!full) continue;
+            if (y < m.fY) {
+               m.fX = px;
+               m.fY = y;
+            }
+            m.fZeroY = std::max(m.fZeroY, y);
+         }
+   }
+   return m;
+}
+
+// Drags the marker with button 1 to 25 pixels below the frame's bottom.
+void DragBelowZero(const XServer &x, const Marker &m)
+{
+   const std::string at = std::to_string(kPlanLeft + m.fX) + " ", down = std::to_string(kPlanTop + m.fZeroY + 25);
+   x.Run("xdotool mousemove " + at + std::to_string(kPlanTop + m.fY) + " mousedown 1 mousemove " + at +
+         std::to_string(kPlanTop + (m.fY + m.fZeroY) / 2) + " mousemove " + at + down + " mouseup 1");
+}
+
 // The weights written by Save plan, profile number to weight.
 std::map<int, double> Weights(const std::string &fileName)
 {
@@ -111,6 +155,7 @@ TEST_F(PlanWindow, OpensAtTheCanvasPlaceAndSizeWithItsTitle)
    EXPECT_EQ(Field(info, "Absolute upper-left Y"), 100);
    EXPECT_EQ(Field(info, "Width"), 1200);
    EXPECT_EQ(Field(info, "Height"), 900);
+   EXPECT_EQ(fX.Run("xdotool search --name '^DVH$'"), "") << "a DVH window without --dvh";
    Key("q");
    EXPECT_EQ(WaitForExit(), 0);
 }
@@ -190,35 +235,12 @@ TEST_F(PlanWindow, DraggingAWeightBelowZeroEditsThePlan)
    for (const auto &[profile, weight] : fitted)
       if (weight > fitted.at(largest)) largest = profile;
 
-   const int left = 600, top = 100, width = 1200, height = 900;
-   // Marker centres: black 5 x 5 squares in the upper half, once painted;
-   // the lowest ones sit on the frame's bottom (weight 0).
+   const int left = kPlanLeft, top = kPlanTop, width = kPlanWidth, height = kPlanHeight;
    Picture before;
-   int markerX = -1, markerY = height, zeroY = -1;
-   for (int attempt = 0; attempt < 20 && markerX < 0; ++attempt) {
-      if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      before = Capture(fX, fWork, "before", left, top, width, height);
-      markerY = height;
-      zeroY = -1;
-      for (int y = 2; y < height / 2; ++y)
-         for (int x = 2; x < width - 2; ++x) {
-            bool full = true;
-            for (int dy = -2; dy <= 2 && full; ++dy)
-               for (int dx = -2; dx <= 2 && full; ++dx) full = before.Black(x + dx, y + dy);
-            if (!full) continue;
-            if (y < markerY) {
-               markerX = x;
-               markerY = y;
-            }
-            zeroY = std::max(zeroY, y);
-         }
-   }
-   ASSERT_GT(markerX, 0) << "no marker found";
-   ASSERT_GT(zeroY, markerY);
-
-   const std::string at = std::to_string(left + markerX) + " ", down = std::to_string(top + zeroY + 25);
-   fX.Run("xdotool mousemove " + at + std::to_string(top + markerY) + " mousedown 1 mousemove " + at +
-          std::to_string(top + (markerY + zeroY) / 2) + " mousemove " + at + down + " mouseup 1");
+   const Marker marker = FindHighestMarker(fX, fWork, before);
+   ASSERT_GT(marker.fX, 0) << "no marker found";
+   ASSERT_GT(marker.fZeroY, marker.fY);
+   DragBelowZero(fX, marker);
    Picture after;
    for (int attempt = 0; attempt < 20; ++attempt) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -238,6 +260,92 @@ TEST_F(PlanWindow, DraggingAWeightBelowZeroEditsThePlan)
    std::map<int, double> expected = fitted;
    expected.erase(largest);
    EXPECT_EQ(edited, expected);
+   Key("q");
+   EXPECT_EQ(WaitForExit(), 0);
+}
+
+// With --dvh the DVH opens in its own window beside the plan's; a weight
+// dragged in the plan window repaints it at once and prints the statistics
+// again, and Save plan writes the DVH table too.
+TEST_F(PlanWindow, DvhWindowFollowsADraggedWeight)
+{
+   Start({"IRRAD_P", kSource + "/examples/tumour_two.txt", "--dvh"});
+   const unsigned long dvh = fX.WaitForWindow("DVH");
+   ASSERT_NE(dvh, 0u) << Err();
+   const std::string info = fX.Run("xwininfo -id " + std::to_string(dvh));
+   EXPECT_NE(info.find("\"DVH\""), std::string::npos) << info;
+   EXPECT_EQ(Field(info, "Absolute upper-left X"), 0);
+   EXPECT_EQ(Field(info, "Absolute upper-left Y"), 100);
+   EXPECT_EQ(Field(info, "Width"), 600);
+   EXPECT_EQ(Field(info, "Height"), 500);
+
+   auto dvhLines = [&] {
+      std::vector<std::string> lines;
+      std::istringstream out(Out());
+      for (std::string line; std::getline(out, line);)
+         if (line.rfind("DVH ", 0) == 0) lines.push_back(line);
+      return lines;
+   };
+   const std::vector<std::string> fitted = dvhLines();
+   ASSERT_EQ(fitted.size(), 3u) << Out();
+   // The curves are painted once the tumours' cyan is in the window.
+   auto painted = [](const Picture &p) {
+      for (int y = 0; p.Valid() && y < p.fPng->Height(); ++y)
+         for (int x = 0; x < p.fPng->Width(); ++x)
+            if (Is(p.fPng->At(x, y), 0, 204, 204, 20)) return true;
+      return false;
+   };
+   Picture dvhBefore;
+   for (int attempt = 0; attempt < 20 && !painted(dvhBefore); ++attempt) {
+      if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      dvhBefore = Capture(fX, fWork, "dvh-before", 0, 100, 600, 500);
+   }
+   ASSERT_TRUE(painted(dvhBefore));
+
+   Picture plan;
+   const Marker marker = FindHighestMarker(fX, fWork, plan);
+   ASSERT_GT(marker.fX, 0) << "no marker found";
+   DragBelowZero(fX, marker);
+   for (int i = 0; i < 100 && dvhLines().size() < 6; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+   const std::vector<std::string> edited = dvhLines();
+   ASSERT_EQ(edited.size(), 6u) << Out();
+   // One weight less: the statistics of some organ change.
+   EXPECT_NE(std::vector<std::string>(edited.begin() + 3, edited.end()), fitted);
+   Picture dvhAfter;
+   for (int attempt = 0; attempt < 20; ++attempt) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      dvhAfter = Capture(fX, fWork, "dvh-after", 0, 100, 600, 500);
+      if (dvhBefore.RowsDiffer(dvhAfter, 30, 490)) break;
+   }
+   EXPECT_TRUE(dvhBefore.RowsDiffer(dvhAfter, 30, 490)) << "the DVH window did not follow";
+   EXPECT_FALSE(dvhBefore.RowsDiffer(dvhAfter, 0, 20)) << "the menu bar changed";
+
+   const std::string table = fWork.File("DVH-IRRAD_P.txt");
+   ASSERT_TRUE(fs::exists(table));
+   fs::remove(table);
+   Focus();
+   Key("ctrl+p");
+   for (int i = 0; i < 100 && !fs::exists(table); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+   EXPECT_TRUE(fs::exists(table));
+   for (int i = 0; i < 100 && dvhLines().size() < 9; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+   EXPECT_EQ(dvhLines().size(), 9u) << "Save plan prints the statistics after its fit line";
+
+   // Closing the DVH window leaves the plan, whose drags still print the
+   // statistics.
+   EXPECT_TRUE(fX.SendDelete(dvh));
+   for (int i = 0; i < 50 && fX.Run("xdotool search --name '^DVH$'") != ""; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+   EXPECT_EQ(fX.Run("xdotool search --name '^DVH$'"), "");
+   const Marker next = FindHighestMarker(fX, fWork, plan);
+   ASSERT_GT(next.fX, 0) << "no marker found";
+   DragBelowZero(fX, next);
+   for (int i = 0; i < 100 && dvhLines().size() < 12; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+   EXPECT_EQ(dvhLines().size(), 12u) << Out();
+   Focus();
    Key("q");
    EXPECT_EQ(WaitForExit(), 0);
 }

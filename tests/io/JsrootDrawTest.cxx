@@ -331,16 +331,27 @@ TEST(JsrootDraw, CaseReportSavedByTheProgram)
       EXPECT_TRUE(HasText(r, t)) << t;
 }
 
+namespace {
+
+// doseplan IRRAD_P examples/tumour_two.txt non with the options, in batch,
+// in the directory; its exit status.
+int RunPlanner(const ScratchDir &dir, const std::string &options)
+{
+   const std::string command = std::string("cd '") + dir.Path() + "' && env -u DISPLAY WORM_TPS_DATA_DIR='" +
+                               SOURCE_DIR + "/data' '" + DOSEPLAN_BIN + "' IRRAD_P '" + SOURCE_DIR +
+                               "/examples/tumour_two.txt' non " + options + " >/dev/null 2>&1";
+   return std::system(command.c_str());
+}
+
+} // namespace
+
 // The planner's own canvas, saved by `doseplan --save plan.json`.
 TEST(JsrootDraw, PlanSavedByThePlanner)
 {
    if (!HaveNode()) GTEST_SKIP() << "node is not installed: JSROOT cannot be run";
    ScratchDir dir;
    const std::string json = dir.File("plan.json");
-   const std::string command = std::string("cd '") + dir.Path() + "' && env -u DISPLAY WORM_TPS_DATA_DIR='" +
-                               SOURCE_DIR + "/data' '" + DOSEPLAN_BIN + "' IRRAD_P '" + SOURCE_DIR +
-                               "/examples/tumour_two.txt' non --save '" + json + "' >/dev/null 2>&1";
-   ASSERT_EQ(std::system(command.c_str()), 0);
+   ASSERT_EQ(RunPlanner(dir, "--save '" + json + "'"), 0);
    const DrawResult r = DrawWithJsroot(dir, json);
    ASSERT_EQ(r.fStatus, 0);
    const std::vector<std::string> objects = Objects(r);
@@ -354,6 +365,27 @@ TEST(JsrootDraw, PlanSavedByThePlanner)
    EXPECT_EQ(count("    TF1 \"Tum02\" option \"same\""), 2);
    EXPECT_GT(count("    TGraph \"Graph\" option \"l\""), 0);
    for (const char *t : {"Profile number", "Depth in water (mm)", "Dose (Gy)", "Fluency (Proton/mm"})
+      EXPECT_TRUE(HasText(r, t)) << t;
+}
+
+// The planner's DVH canvas, saved beside the plan with --dvh: JSROOT finds
+// the curves, the legend and its labels, the frame's titles.
+TEST(JsrootDraw, DvhSavedByThePlanner)
+{
+   if (!HaveNode()) GTEST_SKIP() << "node is not installed: JSROOT cannot be run";
+   ScratchDir dir;
+   ASSERT_EQ(RunPlanner(dir, "--dvh --save plan.json"), 0);
+   const DrawResult r = DrawWithJsroot(dir, dir.File("plan-dvh.json"));
+   ASSERT_EQ(r.fStatus, 0);
+   const std::vector<std::string> objects = Objects(r);
+   auto count = [&](const std::string &line) { return std::count(objects.begin(), objects.end(), line); };
+   EXPECT_EQ(count("pad TPS_dvh"), 1);
+   EXPECT_EQ(count("  TGraph \"DVH01\" option \"al\""), 1);
+   EXPECT_EQ(count("  TGraph \"DVH02\" option \"l\""), 1);
+   EXPECT_EQ(count("  TGraph \"DVH03\" option \"l\""), 1);
+   EXPECT_EQ(count("  TLegend \"\" option \"\""), 1);
+   for (const char *t : {"TUMEUR 10-20 mm", "MOELLE 34-42 mm", "TUMEUR 60.5-72 mm", "Biological dose (Gy)",
+                         "Volume (%)", "Cumulative dose-volume histograms"})
       EXPECT_TRUE(HasText(r, t)) << t;
 }
 

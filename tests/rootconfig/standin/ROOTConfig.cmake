@@ -10,10 +10,20 @@ get_filename_component(_rootlite "${_thisdir}/../../../rootlite" ABSOLUTE)
 
 include("${_rootlite}/cmake/RootMacros.cmake")
 
-set(ROOT_INCLUDE_DIRS)
-foreach(_dir core matrix hist graf gpad io painter tree gui)
-  list(APPEND ROOT_INCLUDE_DIRS "${_rootlite}/${_dir}")
+# ROOT's one include directory: rootlite's headers but those ROOT does not
+# have, so that a program including one of them fails here as on ROOT.
+set(_rootlite_only TAtomicFile.h TGtkCanvas.h TGtkX.h TPadRedrawAxis.h)
+set(_include "${CMAKE_BINARY_DIR}/root-standin/include")
+file(REMOVE_RECURSE "${_include}")
+file(MAKE_DIRECTORY "${_include}")
+file(GLOB _headers "${_rootlite}/*/*.h")
+foreach(_header ${_headers})
+  get_filename_component(_name "${_header}" NAME)
+  if(NOT _name IN_LIST _rootlite_only)
+    file(CREATE_LINK "${_header}" "${_include}/${_name}" SYMBOLIC)
+  endif()
 endforeach()
+set(ROOT_INCLUDE_DIRS "${_include}")
 # rootlite's matrix headers are built on Eigen (found here, not by the
 # project, whose ROOT build must not need it).
 find_path(ROOT_STANDIN_EIGEN_DIR signature_of_eigen3_matrix_library PATH_SUFFIXES eigen3 REQUIRED)
