@@ -487,7 +487,7 @@ void Note_Announcement(Int_t level, Bool_t abort, const char* location, const ch
 bool Save_Report(TCanvas* canvas, const TString& fileName)
 {
    bool known = false;
-   for (const char* extension : {".pdf", ".png", ".svg", ".eps", ".ps", ".json"})
+   for (const char* extension : {".pdf", ".png", ".svg", ".eps", ".ps", ".json", ".root"})
       known = known || fileName.EndsWith(extension);
    if (!known) {
       canvas->Error("SaveAs", "cannot save %s: unknown file format", fileName.Data());

@@ -17,6 +17,7 @@
 #include "CaseReport.h"
 #include "TApplication.h"
 #include "TCanvas.h"
+#include "TFile.h"
 #include "TList.h"
 #include "TPluginManager.h"
 #include "TROOT.h"
@@ -169,6 +170,22 @@ void Tell_When_Not_Shown(const Command_Line& line)
       std::cerr << "No display available: the case report is not shown." << std::endl;
 }
 
+/// The tree and the canvas of its leaves in one ROOT file, under their
+/// names, with the message SaveAs gives for a file; false on failure.
+bool Save_Tree_File(TTree* tree, TCanvas* canvas, const TString& fileName)
+{
+   TDirectory::TContext context;
+   TFile file(fileName, "RECREATE");
+   if (file.IsZombie())
+      return false;
+   const bool written = tree->Write() > 0 && canvas->Write() > 0;
+   file.Close();
+   if (!written || file.IsZombie())
+      return false;
+   canvas->Info("SaveAs", "ROOT file %s has been created", fileName.Data());
+   return true;
+}
+
 /// Closing the canvas's window terminates the application, ROOT's way: the
 /// window's own signal, as TCanvas::Closed() is not emitted on a window close.
 void Quit_On_Window_Close(TApplication* app, TCanvas* canvas)
@@ -225,7 +242,11 @@ int Tree_Command(TApplication* app, const Command_Line& line, bool cells)
    canvas->cd(0);
    canvas->Modified();
    canvas->Update();
-   const int status = options.fSave && !Save_Report(canvas, options.fSaveFile) ? 1 : 0;
+   int status = 0;
+   if (options.fSave && options.fSaveFile.EndsWith(".root"))
+      status = Save_Tree_File(tree, canvas, options.fSaveFile) ? 0 : 1;
+   else if (options.fSave)
+      status = Save_Report(canvas, options.fSaveFile) ? 0 : 1;
    Tell_When_Not_Shown(line);
    return Show(app, canvas, status);
 }

@@ -168,7 +168,7 @@ void WatchSaveMessages(Int_t level, Bool_t abort, const char *location, const ch
 // Saves the result canvas in the format of the file's extension.
 bool SaveCanvas(TCanvas *canvas, const TString &fileName)
 {
-   static const char *const kExtensions[] = {".pdf", ".png", ".svg", ".eps", ".ps", ".json"};
+   static const char *const kExtensions[] = {".pdf", ".png", ".svg", ".eps", ".ps", ".json", ".root"};
    bool known = false;
    for (const char *ext : kExtensions)
       known = known || fileName.EndsWith(ext);

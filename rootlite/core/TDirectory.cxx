@@ -52,3 +52,16 @@ TDirectory *&TDirectory::CurrentDirectory()
    static TDirectory *current = gROOT;
    return current;
 }
+
+Int_t TDirectory::WriteTObject(const TObject *obj, const char *name, Option_t *, Int_t)
+{
+   const char *objname = name ? name : (obj ? obj->GetName() : "no name specified");
+   Error("WriteTObject", "The current directory (%s) is not associated with a file. The object (%s) has not been written.",
+         GetName(), objname);
+   return 0;
+}
+
+Int_t TDirectory::Write(const char *, Int_t, Int_t) const
+{
+   return 0;
+}

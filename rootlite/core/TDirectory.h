@@ -45,6 +45,12 @@ public:
    TObject *FindObject(const TObject *obj) const override;
    void RecursiveRemove(TObject *obj) override;
    virtual Bool_t cd();
+   // Writes obj under name (its own name when null) as a key of the file
+   // of this directory; a directory in memory has no file and refuses.
+   virtual Int_t WriteTObject(const TObject *obj, const char *name = nullptr, Option_t *option = "",
+                              Int_t bufsize = 0);
+   // Writes every object of the directory's list (a file's); 0 in memory.
+   virtual Int_t Write(const char *name = nullptr, Int_t option = 0, Int_t bufsize = 0) const override;
 
    static TDirectory *&CurrentDirectory();
 

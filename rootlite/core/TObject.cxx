@@ -1,5 +1,6 @@
 #include "TObject.h"
 
+#include "TDirectory.h"
 #include "TError.h"
 #include "TROOT.h"
 #include "TString.h"
@@ -97,3 +98,11 @@ void TObject::Info(const char *location, const char *msgfmt, ...) const { ROOTLI
 void TObject::Warning(const char *location, const char *msgfmt, ...) const { ROOTLITE_OBJECT_MESSAGE(kWarning); }
 void TObject::Error(const char *location, const char *msgfmt, ...) const { ROOTLITE_OBJECT_MESSAGE(kError); }
 void TObject::Fatal(const char *location, const char *msgfmt, ...) const { ROOTLITE_OBJECT_MESSAGE(kFatal); }
+
+Int_t TObject::Write(const char *name, Int_t, Int_t bufsize) const
+{
+   if (gDirectory) return gDirectory->WriteTObject(this, name, "", bufsize);
+   Error("Write", "The current directory (gDirectory) is null. The object (%s) has not been written.",
+         name ? name : GetName());
+   return 0;
+}

@@ -54,6 +54,9 @@ public:
    // Writes the object to a file whose format follows the extension; pads
    // and canvases know how.
    virtual void SaveAs(const char *filename = "", Option_t *option = "") const;
+   // Writes the object into the current directory (gDirectory), which
+   // must be a file; returns the bytes written, 0 on failure.
+   virtual Int_t Write(const char *name = nullptr, Int_t option = 0, Int_t bufsize = 0) const;
 
    // Takes obj out of whatever this object refers to; called for every
    // object marked kMustCleanup when it is deleted.

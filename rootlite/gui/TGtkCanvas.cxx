@@ -255,7 +255,7 @@ void TGtkCanvas::SaveAsDialog()
    GtkFileChooser *chooser = GTK_FILE_CHOOSER(dialog);
    gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
    gtk_file_chooser_set_current_name(chooser, Form("%s.pdf", fCanvas->GetName()));
-   const char *patterns[] = {"*.pdf", "*.png", "*.svg", "*.eps", "*.ps", "*.json"};
+   const char *patterns[] = {"*.pdf", "*.png", "*.svg", "*.eps", "*.ps", "*.json", "*.root"};
    for (const char *pattern : patterns) {
       GtkFileFilter *filter = gtk_file_filter_new();
       gtk_file_filter_set_name(filter, pattern);

@@ -168,36 +168,47 @@ void TBufferJSON::WriteFloat(Float_t value)
 
 // ---------------------------------------------------------------- members
 
-void TBufferJSON::Member(const char *name, Int_t value)
+/// Bases are written in line: JSON has one object with all members.
+void TBufferJSON::Base(const char *, const Body_t &body)
+{
+   body();
+}
+
+void TBufferJSON::Member(const char *name, Int_t value, const char *)
 {
    Key(name);
    fOut += std::to_string(value);
 }
 
-void TBufferJSON::Member(const char *name, UInt_t value)
+void TBufferJSON::Member(const char *name, UInt_t value, const char *)
 {
    Key(name);
    fOut += std::to_string(value);
 }
 
-void TBufferJSON::Member(const char *name, Short_t value)
+void TBufferJSON::Member(const char *name, Short_t value, const char *)
 {
    Member(name, Int_t(value));
 }
 
-void TBufferJSON::Member(const char *name, Double_t value)
+void TBufferJSON::Member(const char *name, UShort_t value, const char *)
+{
+   Member(name, Int_t(value));
+}
+
+void TBufferJSON::Member(const char *name, Double_t value, const char *)
 {
    Key(name);
    WriteDouble(value);
 }
 
-void TBufferJSON::Member(const char *name, Float_t value)
+void TBufferJSON::Member(const char *name, Float_t value, const char *)
 {
    Key(name);
    WriteFloat(value);
 }
 
-void TBufferJSON::Member(const char *name, Bool_t value)
+void TBufferJSON::Member(const char *name, Bool_t value, const char *)
 {
    Key(name);
    fOut += value ? "true" : "false";
@@ -209,7 +220,7 @@ void TBufferJSON::Member(const char *name, const char *text)
    WriteString(text);
 }
 
-void TBufferJSON::MemberNull(const char *name)
+void TBufferJSON::MemberNull(const char *name, const char *)
 {
    Key(name);
    fOut += "null";
@@ -307,14 +318,42 @@ void TBufferJSON::NumberArray(const char *name, const Number *values, Int_t n)
    EndArray();
 }
 
-void TBufferJSON::MemberArray(const char *name, const Double_t *values, Int_t n)
+void TBufferJSON::MemberArray(const char *name, const Double_t *values, Int_t n, const char *)
 {
    NumberArray(name, values, n);
 }
 
-void TBufferJSON::MemberArray(const char *name, const Float_t *values, Int_t n)
+void TBufferJSON::MemberArray(const char *name, const Float_t *values, Int_t n, const char *)
 {
    NumberArray(name, values, n);
+}
+
+void TBufferJSON::MemberVector(const char *name, const std::vector<Double_t> &values, const char *)
+{
+   NumberArray(name, values.data(), Int_t(values.size()));
+}
+
+/// The map as ROOT's JSON writes a map: an array of pairs, each no object
+/// for JSROOT's numbering and so written without BeginObject.
+void TBufferJSON::MemberParameterMap(const char *name, const std::vector<TString> &names)
+{
+   Key(name);
+   BeginArray();
+   const char *colon = (fCompact % 10 >= kNoSpaces) ? ":" : " : ";
+   for (std::size_t i = 0; i < names.size(); ++i) {
+      NextElement(Int_t(i));
+      fOut += "{\"$pair\"";
+      fOut += colon;
+      WriteString("pair<TString,int,TFormulaParamOrder>");
+      fOut += ",\"first\"";
+      fOut += colon;
+      WriteString(names[i].Data());
+      fOut += ",\"second\"";
+      fOut += colon;
+      fOut += std::to_string(i);
+      fOut += '}';
+   }
+   EndArray();
 }
 
 void TBufferJSON::MemberStrings(const char *name, const std::vector<TString> &texts)
@@ -336,18 +375,27 @@ void TBufferJSON::MemberObject(const char *name, const TObject &obj)
    EndObject();
 }
 
-void TBufferJSON::MemberPointer(const char *name, const TObject *obj)
+void TBufferJSON::MemberPointer(const char *name, const TObject *obj, const char *, Bool_t)
 {
    Key(name);
    WriteObject(obj);
 }
 
-/// A structure that is no TObject (a TAttCanvas, a TFormula's parts):
-/// written in place, counted as JSROOT counts every object.
-void TBufferJSON::MemberStruct(const char *name, const char *typeName, const std::function<void()> &body)
+void TBufferJSON::MemberList(const char *name, const TList &list, Bool_t withColors)
 {
    Key(name);
-   BeginObject(typeName, nullptr);
+   BeginObject(list.ClassName(), &list);
+   ListMembers(list, withColors);
+   EndObject();
+}
+
+/// A structure (a TAttCanvas, a TFormula): written in place, by value or
+/// behind a pointer alike, counted as JSROOT counts every object.
+void TBufferJSON::MemberStruct(const char *name, const char *typeName, const Body_t &body)
+{
+   Key(name);
+   const TString type = TString(typeName).Strip(TString::kTrailing, '*');
+   BeginObject(type.Data(), nullptr);
    body();
    EndObject();
 }
@@ -377,7 +425,7 @@ void TBufferJSON::WriteObject(const TObject *obj)
 /// objects and, beside them, the option each was added with. A canvas's
 /// list carries the colour table and the palette at its end, as
 /// TCanvas::Streamer adds them.
-void TBufferJSON::WriteList(const TList &list, Bool_t withColors)
+void TBufferJSON::ListMembers(const TList &list, Bool_t withColors)
 {
    Member("name", *list.GetName() ? list.GetName() : list.ClassName());
    std::vector<const TObjLink *> links;
@@ -438,8 +486,8 @@ void TBufferJSON::WriteColors()
    EndObject();
 }
 
-/// Entries of a pad's list that ROOT does not have: the RedrawAxis request
-/// is ROOT's paint-time call kept in the list, not an object of the scene.
+/// The RedrawAxis request is ROOT's paint-time call kept in the list, not
+/// an object of the scene.
 Bool_t TBufferJSON::IsWritten(const TObject *obj)
 {
    return obj && std::strcmp(obj->ClassName(), "TPadRedrawAxis") != 0;

@@ -10,6 +10,7 @@
 #define ROOT_TBufferJSON
 
 #include "Rtypes.h"
+#include "TMemberWriter.h"
 #include "TString.h"
 
 #include <functional>
@@ -34,7 +35,7 @@ class TText;
 class TPave;
 class TPaveText;
 
-class TBufferJSON {
+class TBufferJSON : public TMemberWriter {
 public:
    // The units digit says how much white space is kept, the tens digit
    // whether arrays are written in ROOT's compressed form.
@@ -54,8 +55,46 @@ public:
    // text, 0 when nothing could be written.
    static Int_t ExportToFile(const char *filename, const TObject *obj, Option_t *option = nullptr);
 
+   // The one member table of both forms: writes the members of the
+   // object's class (bases first) to b; and the class version whose layout
+   // it writes (0 for a class that has no entry).
+   static void StreamMembers(TMemberWriter &b, const TObject &obj);
+   static Version_t ClassVersion(const char *className);
+   // Entries of a pad's list that ROOT does not have.
+   static Bool_t IsWritten(const TObject *obj);
+
+   void Base(const char *className, const Body_t &body) override;
+   void Member(const char *name, Int_t value, const char *type = "Int_t") override;
+   void Member(const char *name, UInt_t value, const char *type = "UInt_t") override;
+   void Member(const char *name, Short_t value, const char *type = "Short_t") override;
+   void Member(const char *name, UShort_t value, const char *type = "UShort_t") override;
+   void Member(const char *name, Double_t value, const char *type = "Double_t") override;
+   void Member(const char *name, Float_t value, const char *type = "Float_t") override;
+   void Member(const char *name, Bool_t value, const char *type = "Bool_t") override;
+   void Member(const char *name, const char *text) override;
+   using TMemberWriter::Member;
+   void MemberArray(const char *name, const Double_t *values, Int_t n, const char *counter = nullptr) override;
+   void MemberArray(const char *name, const Float_t *values, Int_t n, const char *counter = nullptr) override;
+   using TMemberWriter::MemberArray;
+   void MemberVector(const char *name, const std::vector<Double_t> &values,
+                     const char *type = "vector<double>") override;
+   void MemberStrings(const char *name, const std::vector<TString> &texts) override;
+   void MemberParameterMap(const char *name, const std::vector<TString> &names) override;
+   void MemberNull(const char *name, const char *type) override;
+   void MemberObject(const char *name, const TObject &obj) override;
+   void MemberPointer(const char *name, const TObject *obj, const char *type, Bool_t preallocated = kFALSE) override;
+   void MemberList(const char *name, const TList &list, Bool_t withColors) override;
+   void MemberStruct(const char *name, const char *typeName, const Body_t &body) override;
+   void ListMembers(const TList &list, Bool_t withColors) override;
+
 private:
-   using Streamer_t = void (*)(TBufferJSON &, const TObject &);
+   using Streamer_t = void (*)(TMemberWriter &, const TObject &);
+   struct ClassEntry {
+      const char *fClass;
+      Version_t fVersion;
+      Streamer_t fStreamer;
+   };
+   static const ClassEntry *FindClass(const char *className);
 
    explicit TBufferJSON(Int_t compact);
 
@@ -71,81 +110,58 @@ private:
    void WriteDouble(Double_t value);
    void WriteFloat(Float_t value);
 
-   // Members of the object being written.
-   void Member(const char *name, Int_t value);
-   void Member(const char *name, UInt_t value);
-   void Member(const char *name, Short_t value);
-   void Member(const char *name, Double_t value);
-   void Member(const char *name, Float_t value);
-   void Member(const char *name, Bool_t value);
-   void Member(const char *name, const char *text);
-   void Member(const char *name, const TString &text) { Member(name, text.Data()); }
-   void MemberArray(const char *name, const Double_t *values, Int_t n);
-   void MemberArray(const char *name, const Float_t *values, Int_t n);
-   void MemberArray(const char *name, const std::vector<Double_t> &values)
-   {
-      MemberArray(name, values.data(), Int_t(values.size()));
-   }
-   void MemberStrings(const char *name, const std::vector<TString> &texts);
-   void MemberNull(const char *name);
-   // An object member held by value: always written, counted for references.
-   void MemberObject(const char *name, const TObject &obj);
-   // A pointer member: null, a reference to an object written before, or the object.
-   void MemberPointer(const char *name, const TObject *obj);
-   void MemberStruct(const char *name, const char *typeName, const std::function<void()> &body);
    template <class Number>
    void CompressedArray(const Number *values, Int_t n, const char *typeName);
    template <class Number>
    void NumberArray(const char *name, const Number *values, Int_t n);
 
    void WriteObject(const TObject *obj);
-   void WriteList(const TList &list, Bool_t withColors = kFALSE);
    void WriteColors();
    static Streamer_t FindStreamer(const TObject &obj);
-   static Bool_t IsWritten(const TObject *obj);
 
    // One function per class: its bases' members, then its own.
-   static void StreamTObject(TBufferJSON &b, const TObject &obj);
-   static void StreamTNamed(TBufferJSON &b, const TNamed &obj);
-   static void StreamTAttLine(TBufferJSON &b, const TAttLine &att);
-   static void StreamTAttFill(TBufferJSON &b, const TAttFill &att);
-   static void StreamTAttMarker(TBufferJSON &b, const TAttMarker &att);
-   static void StreamTAttText(TBufferJSON &b, const TAttText &att);
-   static void StreamTAttAxis(TBufferJSON &b, const TAttAxis &att);
-   static void StreamTAttPad(TBufferJSON &b, const TAttPad &att);
-   static void StreamTAxis(TBufferJSON &b, const TObject &obj);
-   static void StreamTH1(TBufferJSON &b, const TH1 &h);
-   static void StreamTH2(TBufferJSON &b, const TH2 &h);
-   static void StreamTH1F(TBufferJSON &b, const TObject &obj);
-   static void StreamTH1D(TBufferJSON &b, const TObject &obj);
-   static void StreamTH2D(TBufferJSON &b, const TObject &obj);
-   static void StreamTH2F(TBufferJSON &b, const TObject &obj);
-   static void StreamTGraph2D(TBufferJSON &b, const TObject &obj);
-   static void StreamTHStack(TBufferJSON &b, const TObject &obj);
-   static void StreamTGraph(TBufferJSON &b, const TObject &obj);
-   static void StreamTF1(TBufferJSON &b, const TObject &obj);
-   static void StreamTNamedOnly(TBufferJSON &b, const TObject &obj);
-   static void StreamTList(TBufferJSON &b, const TObject &obj);
-   static void StreamTPad(TBufferJSON &b, const TObject &obj);
-   static void StreamTPadMembers(TBufferJSON &b, const TPad &pad, Bool_t withColors);
-   static void StreamTCanvas(TBufferJSON &b, const TObject &obj);
-   static void StreamTColor(TBufferJSON &b, const TObject &obj);
-   static void StreamTBoxMembers(TBufferJSON &b, const TBox &box);
-   static void StreamTBox(TBufferJSON &b, const TObject &obj);
-   static void StreamTWbox(TBufferJSON &b, const TObject &obj);
-   static void StreamTLine(TBufferJSON &b, const TObject &obj);
-   static void StreamTTextMembers(TBufferJSON &b, const TText &text);
-   static void StreamTText(TBufferJSON &b, const TObject &obj);
-   static void StreamTLatex(TBufferJSON &b, const TObject &obj);
-   static void StreamTPaveMembers(TBufferJSON &b, const TPave &pave);
-   static void StreamTPave(TBufferJSON &b, const TObject &obj);
-   static void StreamTPaveTextMembers(TBufferJSON &b, const TPaveText &pave);
-   static void StreamTPaveText(TBufferJSON &b, const TObject &obj);
-   static void StreamTPaveStats(TBufferJSON &b, const TObject &obj);
-   static void StreamTLegend(TBufferJSON &b, const TObject &obj);
-   static void StreamTLegendEntry(TBufferJSON &b, const TObject &obj);
-   static void StreamTGaxis(TBufferJSON &b, const TObject &obj);
-   static void StreamTPaletteAxis(TBufferJSON &b, const TObject &obj);
+   static void StreamTObject(TMemberWriter &b, const TObject &obj);
+   static void StreamTNamed(TMemberWriter &b, const TNamed &obj);
+   static void StreamTAttLine(TMemberWriter &b, const TAttLine &att);
+   static void StreamTAttFill(TMemberWriter &b, const TAttFill &att);
+   static void StreamTAttMarker(TMemberWriter &b, const TAttMarker &att);
+   static void StreamTAttText(TMemberWriter &b, const TAttText &att);
+   static void StreamTAttAxis(TMemberWriter &b, const TAttAxis &att);
+   static void StreamTAttPad(TMemberWriter &b, const TAttPad &att);
+   static void StreamTAxis(TMemberWriter &b, const TObject &obj);
+   static void StreamTH1(TMemberWriter &b, const TH1 &h);
+   static void StreamTH2(TMemberWriter &b, const TH2 &h);
+   static void StreamTH1F(TMemberWriter &b, const TObject &obj);
+   static void StreamTH1D(TMemberWriter &b, const TObject &obj);
+   static void StreamTH2D(TMemberWriter &b, const TObject &obj);
+   static void StreamTH2F(TMemberWriter &b, const TObject &obj);
+   static void StreamTGraph2D(TMemberWriter &b, const TObject &obj);
+   static void StreamTHStack(TMemberWriter &b, const TObject &obj);
+   static void StreamTGraph(TMemberWriter &b, const TObject &obj);
+   static void StreamTF1(TMemberWriter &b, const TObject &obj);
+   static void StreamTNamedOnly(TMemberWriter &b, const TObject &obj);
+   static void StreamTList(TMemberWriter &b, const TObject &obj);
+   static void StreamTPad(TMemberWriter &b, const TObject &obj);
+   static void StreamTPadMembers(TMemberWriter &b, const TPad &pad, Bool_t withColors);
+   static void StreamTCanvas(TMemberWriter &b, const TObject &obj);
+   static void StreamTColor(TMemberWriter &b, const TObject &obj);
+   static void StreamTBoxMembers(TMemberWriter &b, const TBox &box);
+   static void StreamTBox(TMemberWriter &b, const TObject &obj);
+   static void StreamTWbox(TMemberWriter &b, const TObject &obj);
+   static void StreamTFrame(TMemberWriter &b, const TObject &obj);
+   static void StreamTLine(TMemberWriter &b, const TObject &obj);
+   static void StreamTTextMembers(TMemberWriter &b, const TText &text);
+   static void StreamTText(TMemberWriter &b, const TObject &obj);
+   static void StreamTLatex(TMemberWriter &b, const TObject &obj);
+   static void StreamTPaveMembers(TMemberWriter &b, const TPave &pave);
+   static void StreamTPave(TMemberWriter &b, const TObject &obj);
+   static void StreamTPaveTextMembers(TMemberWriter &b, const TPaveText &pave);
+   static void StreamTPaveText(TMemberWriter &b, const TObject &obj);
+   static void StreamTPaveStats(TMemberWriter &b, const TObject &obj);
+   static void StreamTLegend(TMemberWriter &b, const TObject &obj);
+   static void StreamTLegendEntry(TMemberWriter &b, const TObject &obj);
+   static void StreamTGaxis(TMemberWriter &b, const TObject &obj);
+   static void StreamTPaletteAxis(TMemberWriter &b, const TObject &obj);
 
    std::string fOut;
    Int_t fCompact = 0;

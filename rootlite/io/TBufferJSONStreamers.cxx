@@ -2,7 +2,15 @@
 // then the class's own persistent members in declaration order, with the
 // class version whose layout is written named above each function. Members
 // that ROOT keeps and this framework has no use for are written with the
-// value ROOT gives them by default.
+// value ROOT gives them by default. One table for both of ROOT's forms:
+// TBufferJSON writes these calls as JSON, TBufferFile as ROOT's binary
+// streaming with a StreamerInfo per class.
+//
+// Where the facts come from: the versions are those of the ClassDef lines
+// of ROOT 6's headers (ClassDef(TH1,8) in hist/hist/inc/TH1.h, ...), the
+// members and their declared types those of the same headers in
+// declaration order, with "//->" marking a pointer ROOT streams in place;
+// JSROOT's JSON and binary readers (modules/io.mjs) check the order.
 #include "TBufferJSON.h"
 
 #include "TAttAxis.h"
@@ -62,76 +70,76 @@ Bool_t ColorsDefined()
 } // namespace
 
 // TObject v1
-void TBufferJSON::StreamTObject(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTObject(TMemberWriter &b, const TObject &obj)
 {
    b.Member("fUniqueID", obj.GetUniqueID());
    b.Member("fBits", UInt_t(obj.TestBits(~0u)));
 }
 
 // TNamed v1
-void TBufferJSON::StreamTNamed(TBufferJSON &b, const TNamed &obj)
+void TBufferJSON::StreamTNamed(TMemberWriter &b, const TNamed &obj)
 {
-   StreamTObject(b, obj);
+   b.Base("TObject", [&] { StreamTObject(b, obj); });
    b.Member("fName", obj.GetName());
    b.Member("fTitle", obj.GetTitle());
 }
 
-void TBufferJSON::StreamTNamedOnly(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTNamedOnly(TMemberWriter &b, const TObject &obj)
 {
    StreamTNamed(b, static_cast<const TNamed &>(obj));
 }
 
 // TAttLine v2
-void TBufferJSON::StreamTAttLine(TBufferJSON &b, const TAttLine &att)
+void TBufferJSON::StreamTAttLine(TMemberWriter &b, const TAttLine &att)
 {
-   b.Member("fLineColor", att.GetLineColor());
-   b.Member("fLineStyle", att.GetLineStyle());
-   b.Member("fLineWidth", att.GetLineWidth());
+   b.Member("fLineColor", att.GetLineColor(), "Color_t");
+   b.Member("fLineStyle", att.GetLineStyle(), "Style_t");
+   b.Member("fLineWidth", att.GetLineWidth(), "Width_t");
 }
 
 // TAttFill v2
-void TBufferJSON::StreamTAttFill(TBufferJSON &b, const TAttFill &att)
+void TBufferJSON::StreamTAttFill(TMemberWriter &b, const TAttFill &att)
 {
-   b.Member("fFillColor", att.GetFillColor());
-   b.Member("fFillStyle", att.GetFillStyle());
+   b.Member("fFillColor", att.GetFillColor(), "Color_t");
+   b.Member("fFillStyle", att.GetFillStyle(), "Style_t");
 }
 
 // TAttMarker v3
-void TBufferJSON::StreamTAttMarker(TBufferJSON &b, const TAttMarker &att)
+void TBufferJSON::StreamTAttMarker(TMemberWriter &b, const TAttMarker &att)
 {
-   b.Member("fMarkerColor", att.GetMarkerColor());
-   b.Member("fMarkerStyle", att.GetMarkerStyle());
-   b.Member("fMarkerSize", att.GetMarkerSize());
+   b.Member("fMarkerColor", att.GetMarkerColor(), "Color_t");
+   b.Member("fMarkerStyle", att.GetMarkerStyle(), "Style_t");
+   b.Member("fMarkerSize", att.GetMarkerSize(), "Size_t");
 }
 
 // TAttText v2
-void TBufferJSON::StreamTAttText(TBufferJSON &b, const TAttText &att)
+void TBufferJSON::StreamTAttText(TMemberWriter &b, const TAttText &att)
 {
-   b.Member("fTextAngle", att.GetTextAngle());
-   b.Member("fTextSize", att.GetTextSize());
+   b.Member("fTextAngle", att.GetTextAngle(), "Float_t");
+   b.Member("fTextSize", att.GetTextSize(), "Float_t");
    b.Member("fTextAlign", att.GetTextAlign());
-   b.Member("fTextColor", att.GetTextColor());
-   b.Member("fTextFont", att.GetTextFont());
+   b.Member("fTextColor", att.GetTextColor(), "Color_t");
+   b.Member("fTextFont", att.GetTextFont(), "Font_t");
 }
 
 // TAttAxis v4
-void TBufferJSON::StreamTAttAxis(TBufferJSON &b, const TAttAxis &att)
+void TBufferJSON::StreamTAttAxis(TMemberWriter &b, const TAttAxis &att)
 {
    b.Member("fNdivisions", att.GetNdivisions());
-   b.Member("fAxisColor", att.GetAxisColor());
-   b.Member("fLabelColor", att.GetLabelColor());
-   b.Member("fLabelFont", att.GetLabelFont());
+   b.Member("fAxisColor", att.GetAxisColor(), "Color_t");
+   b.Member("fLabelColor", att.GetLabelColor(), "Color_t");
+   b.Member("fLabelFont", att.GetLabelFont(), "Style_t");
    b.Member("fLabelOffset", att.GetLabelOffset());
    b.Member("fLabelSize", att.GetLabelSize());
    b.Member("fTickLength", att.GetTickLength());
    b.Member("fTitleOffset", att.GetTitleOffset());
    b.Member("fTitleSize", att.GetTitleSize());
-   b.Member("fTitleColor", att.GetTitleColor());
-   b.Member("fTitleFont", att.GetTitleFont());
+   b.Member("fTitleColor", att.GetTitleColor(), "Color_t");
+   b.Member("fTitleFont", att.GetTitleFont(), "Style_t");
 }
 
 // TAttPad v4
-void TBufferJSON::StreamTAttPad(TBufferJSON &b, const TAttPad &att)
+void TBufferJSON::StreamTAttPad(TMemberWriter &b, const TAttPad &att)
 {
    b.Member("fLeftMargin", att.GetLeftMargin());
    b.Member("fRightMargin", att.GetRightMargin());
@@ -143,21 +151,21 @@ void TBufferJSON::StreamTAttPad(TBufferJSON &b, const TAttPad &att)
    b.Member("fXstat", Float_t(0.99f));
    b.Member("fYstat", Float_t(0.99f));
    b.Member("fAstat", Float_t(2));
-   b.Member("fFrameFillColor", att.GetFrameFillColor());
-   b.Member("fFrameLineColor", att.GetFrameLineColor());
-   b.Member("fFrameFillStyle", att.GetFrameFillStyle());
-   b.Member("fFrameLineStyle", att.GetFrameLineStyle());
-   b.Member("fFrameLineWidth", att.GetFrameLineWidth());
-   b.Member("fFrameBorderSize", att.GetFrameBorderSize());
+   b.Member("fFrameFillColor", att.GetFrameFillColor(), "Color_t");
+   b.Member("fFrameLineColor", att.GetFrameLineColor(), "Color_t");
+   b.Member("fFrameFillStyle", att.GetFrameFillStyle(), "Style_t");
+   b.Member("fFrameLineStyle", att.GetFrameLineStyle(), "Style_t");
+   b.Member("fFrameLineWidth", att.GetFrameLineWidth(), "Width_t");
+   b.Member("fFrameBorderSize", att.GetFrameBorderSize(), "Width_t");
    b.Member("fFrameBorderMode", att.GetFrameBorderMode());
 }
 
 // TAxis v10
-void TBufferJSON::StreamTAxis(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTAxis(TMemberWriter &b, const TObject &obj)
 {
    const auto &axis = static_cast<const TAxis &>(obj);
-   StreamTNamed(b, axis);
-   StreamTAttAxis(b, axis);
+   b.Base("TNamed", [&] { StreamTNamed(b, axis); });
+   b.Base("TAttAxis", [&] { StreamTAttAxis(b, axis); });
    const Int_t nbins = axis.GetNbins();
    b.Member("fNbins", nbins);
    b.Member("fXmin", axis.GetXmin());
@@ -173,20 +181,20 @@ void TBufferJSON::StreamTAxis(TBufferJSON &b, const TObject &obj)
    const Bool_t ranged = axis.TestBit(TAxis::kAxisRange);
    b.Member("fFirst", ranged ? axis.GetFirst() : 0);
    b.Member("fLast", ranged ? axis.GetLast() : 0);
-   b.Member("fBits2", Int_t(0));
+   b.Member("fBits2", UShort_t(0));
    b.Member("fTimeDisplay", kFALSE);
    b.Member("fTimeFormat", "");
-   b.MemberNull("fLabels");
-   b.MemberNull("fModLabs");
+   b.MemberNull("fLabels", "THashList*");
+   b.MemberNull("fModLabs", "TList*");
 }
 
 // TH1 v8
-void TBufferJSON::StreamTH1(TBufferJSON &b, const TH1 &h)
+void TBufferJSON::StreamTH1(TMemberWriter &b, const TH1 &h)
 {
-   StreamTNamed(b, h);
-   StreamTAttLine(b, h);
-   StreamTAttFill(b, h);
-   StreamTAttMarker(b, h);
+   b.Base("TNamed", [&] { StreamTNamed(b, h); });
+   b.Base("TAttLine", [&] { StreamTAttLine(b, h); });
+   b.Base("TAttFill", [&] { StreamTAttFill(b, h); });
+   b.Base("TAttMarker", [&] { StreamTAttMarker(b, h); });
    b.Member("fNcells", h.fNcells);
    b.MemberObject("fXaxis", h.fXaxis);
    b.MemberObject("fYaxis", h.fYaxis);
@@ -204,18 +212,18 @@ void TBufferJSON::StreamTH1(TBufferJSON &b, const TH1 &h)
    b.MemberArray("fContour", h.fContour);
    b.MemberArray("fSumw2", h.fSumw2);
    b.Member("fOption", h.fOption);
-   b.MemberPointer("fFunctions", h.fFunctions);
+   b.MemberPointer("fFunctions", h.fFunctions, "TList*", kTRUE);
    b.Member("fBufferSize", Int_t(0));
-   b.MemberArray("fBuffer", static_cast<const Double_t *>(nullptr), 0);
-   b.Member("fBinStatErrOpt", Int_t(0));
+   b.MemberArray("fBuffer", static_cast<const Double_t *>(nullptr), 0, "fBufferSize");
+   b.Member("fBinStatErrOpt", Int_t(0), "TH1::EBinErrorOpt");
    // EStatOverflows::kNeutral: the global setting decides.
-   b.Member("fStatOverflows", Int_t(2));
+   b.Member("fStatOverflows", Int_t(2), "TH1::EStatOverflows");
 }
 
 // TH2 v5
-void TBufferJSON::StreamTH2(TBufferJSON &b, const TH2 &h)
+void TBufferJSON::StreamTH2(TMemberWriter &b, const TH2 &h)
 {
-   StreamTH1(b, h);
+   b.Base("TH1", [&] { StreamTH1(b, h); });
    b.Member("fScalefactor", Double_t(1));
    b.Member("fTsumwy", h.fTsumwy);
    b.Member("fTsumwy2", h.fTsumwy2);
@@ -223,86 +231,86 @@ void TBufferJSON::StreamTH2(TBufferJSON &b, const TH2 &h)
 }
 
 // TH1F v3 (TH1 and TArrayF)
-void TBufferJSON::StreamTH1F(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTH1F(TMemberWriter &b, const TObject &obj)
 {
    const auto &h = static_cast<const TH1F &>(obj);
-   StreamTH1(b, h);
-   b.MemberArray("fArray", h.GetArray(), h.GetNcells());
+   b.Base("TH1", [&] { StreamTH1(b, h); });
+   b.Base("TArrayF", [&] { b.MemberArray("fArray", h.GetArray(), h.GetNcells()); });
 }
 
 // TH1D v3 (TH1 and TArrayD)
-void TBufferJSON::StreamTH1D(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTH1D(TMemberWriter &b, const TObject &obj)
 {
    const auto &h = static_cast<const TH1D &>(obj);
-   StreamTH1(b, h);
-   b.MemberArray("fArray", h.GetArray(), h.GetNcells());
+   b.Base("TH1", [&] { StreamTH1(b, h); });
+   b.Base("TArrayD", [&] { b.MemberArray("fArray", h.GetArray(), h.GetNcells()); });
 }
 
 // TH2D v4 (TH2 and TArrayD)
-void TBufferJSON::StreamTH2D(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTH2D(TMemberWriter &b, const TObject &obj)
 {
    const auto &h = static_cast<const TH2D &>(obj);
-   StreamTH2(b, h);
-   b.MemberArray("fArray", h.GetArray(), h.GetNcells());
+   b.Base("TH2", [&] { StreamTH2(b, h); });
+   b.Base("TArrayD", [&] { b.MemberArray("fArray", h.GetArray(), h.GetNcells()); });
 }
 
 // TH2F v3 (TH2 and TArrayF)
-void TBufferJSON::StreamTH2F(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTH2F(TMemberWriter &b, const TObject &obj)
 {
    const auto &h = static_cast<const TH2F &>(obj);
-   StreamTH2(b, h);
-   b.MemberArray("fArray", h.GetArray(), h.GetNcells());
+   b.Base("TH2", [&] { StreamTH2(b, h); });
+   b.Base("TArrayF", [&] { b.MemberArray("fArray", h.GetArray(), h.GetNcells()); });
 }
 
 // THStack v2; the frame histogram is written as ROOT has it once painted.
-void TBufferJSON::StreamTHStack(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTHStack(TMemberWriter &b, const TObject &obj)
 {
    const auto &stack = static_cast<const THStack &>(obj);
-   StreamTNamed(b, stack);
-   b.MemberPointer("fHists", stack.fHists);
-   b.MemberPointer("fHistogram", stack.fHistogram.get());
+   b.Base("TNamed", [&] { StreamTNamed(b, stack); });
+   b.MemberPointer("fHists", stack.fHists, "TList*");
+   b.MemberPointer("fHistogram", stack.fHistogram.get(), "TH1*");
    b.Member("fMaximum", stack.fMaximum);
    b.Member("fMinimum", stack.fMinimum);
 }
 
 // TGraph v4
-void TBufferJSON::StreamTGraph(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTGraph(TMemberWriter &b, const TObject &obj)
 {
    const auto &gr = static_cast<const TGraph &>(obj);
-   StreamTNamed(b, gr);
-   StreamTAttLine(b, gr);
-   StreamTAttFill(b, gr);
-   StreamTAttMarker(b, gr);
+   b.Base("TNamed", [&] { StreamTNamed(b, gr); });
+   b.Base("TAttLine", [&] { StreamTAttLine(b, gr); });
+   b.Base("TAttFill", [&] { StreamTAttFill(b, gr); });
+   b.Base("TAttMarker", [&] { StreamTAttMarker(b, gr); });
    b.Member("fNpoints", gr.fNpoints);
-   b.MemberArray("fX", gr.fX.data(), gr.fNpoints);
-   b.MemberArray("fY", gr.fY.data(), gr.fNpoints);
-   b.MemberPointer("fFunctions", gr.fFunctions);
-   b.MemberPointer("fHistogram", gr.fHistogram.get());
+   b.MemberArray("fX", gr.fX.data(), gr.fNpoints, "fNpoints");
+   b.MemberArray("fY", gr.fY.data(), gr.fNpoints, "fNpoints");
+   b.MemberPointer("fFunctions", gr.fFunctions, "TList*");
+   b.MemberPointer("fHistogram", gr.fHistogram.get(), "TH1F*");
    b.Member("fMinimum", gr.fMinimum);
    b.Member("fMaximum", gr.fMaximum);
 }
 
 // TGraph2D v1; the interpolating histogram is transient, as in ROOT.
-void TBufferJSON::StreamTGraph2D(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTGraph2D(TMemberWriter &b, const TObject &obj)
 {
    const auto &gr = static_cast<const TGraph2D &>(obj);
-   StreamTNamed(b, gr);
-   StreamTAttLine(b, gr);
-   StreamTAttFill(b, gr);
-   StreamTAttMarker(b, gr);
+   b.Base("TNamed", [&] { StreamTNamed(b, gr); });
+   b.Base("TAttLine", [&] { StreamTAttLine(b, gr); });
+   b.Base("TAttFill", [&] { StreamTAttFill(b, gr); });
+   b.Base("TAttMarker", [&] { StreamTAttMarker(b, gr); });
    const Int_t n = gr.GetN();
    b.Member("fNpoints", n);
    b.Member("fNpx", gr.GetNpx());
    b.Member("fNpy", gr.GetNpy());
    b.Member("fMaxIter", Int_t(100000));
-   b.MemberArray("fX", gr.GetX(), n);
-   b.MemberArray("fY", gr.GetY(), n);
-   b.MemberArray("fZ", gr.GetZ(), n);
+   b.MemberArray("fX", gr.GetX(), n, "fNpoints");
+   b.MemberArray("fY", gr.GetY(), n, "fNpoints");
+   b.MemberArray("fZ", gr.GetZ(), n, "fNpoints");
    b.Member("fMinimum", gr.GetMinimum());
    b.Member("fMaximum", gr.GetMaximum());
    b.Member("fMargin", Double_t(0));
    b.Member("fZout", Double_t(0));
-   b.MemberPointer("fFunctions", gr.GetListOfFunctions());
+   b.MemberPointer("fFunctions", gr.GetListOfFunctions(), "TList*");
    b.Member("fUserHisto", kFALSE);
 }
 
@@ -311,13 +319,13 @@ void TBufferJSON::StreamTGraph2D(TBufferJSON &b, const TObject &obj)
 // function (JSROOT, for a compiled C++ function) draws it from the samples.
 // A formula goes into fFormula as a TFormula with its parameters, which
 // JSROOT evaluates itself; other functions carry theirs in fParams.
-void TBufferJSON::StreamTF1(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTF1(TMemberWriter &b, const TObject &obj)
 {
    const auto &f = static_cast<const TF1 &>(obj);
-   StreamTNamed(b, f);
-   StreamTAttLine(b, f);
-   StreamTAttFill(b, f);
-   StreamTAttMarker(b, f);
+   b.Base("TNamed", [&] { StreamTNamed(b, f); });
+   b.Base("TAttLine", [&] { StreamTAttLine(b, f); });
+   b.Base("TAttFill", [&] { StreamTAttFill(b, f); });
+   b.Base("TAttMarker", [&] { StreamTAttMarker(b, f); });
    const Int_t npar = f.GetNpar();
    const TString formula = f.GetExpFormula();
    const Bool_t isFormula = formula.Length() > 0;
@@ -333,84 +341,71 @@ void TBufferJSON::StreamTF1(TBufferJSON &b, const TObject &obj)
    b.Member("fNdim", f.GetNdim());
    b.Member("fNpx", f.GetNpx());
    // EFType: kFormula = 0, kPtrScalarFreeFcn = 1.
-   b.Member("fType", Int_t(isFormula ? 0 : 1));
+   b.Member("fType", Int_t(isFormula ? 0 : 1), "TF1::EFType");
    b.Member("fNpfits", Int_t(0));
    b.Member("fNDF", Int_t(0));
    b.Member("fChisquare", Double_t(0));
    b.Member("fMinimum", f.GetMinimumStored());
    b.Member("fMaximum", f.GetMaximumStored());
    const std::vector<Double_t> zeros(std::size_t(npar), 0.0);
-   b.MemberArray("fParErrors", zeros);
-   b.MemberArray("fParMin", zeros);
-   b.MemberArray("fParMax", zeros);
+   b.MemberVector("fParErrors", zeros);
+   b.MemberVector("fParMin", zeros);
+   b.MemberVector("fParMax", zeros);
    std::vector<Double_t> save;
    const Int_t npx = f.GetNpx() > 0 ? f.GetNpx() : 100;
    const Double_t dx = (f.GetXmax() - f.GetXmin()) / npx;
    for (Int_t i = 0; i <= npx; ++i) save.push_back(f.Eval(f.GetXmin() + i * dx));
    save.push_back(f.GetXmin());
    save.push_back(f.GetXmax());
-   b.MemberArray("fSave", save);
-   b.MemberNull("fParent");
+   b.MemberVector("fSave", save);
+   b.MemberNull("fParent", "TObject*");
    b.Member("fNormalized", kFALSE);
    b.Member("fNormIntegral", Double_t(0));
    if (isFormula) {
       // TFormula v13: the parameters by name in fParams, their values in fClingParameters.
-      b.MemberStruct("fFormula", "TFormula", [&] {
-         b.Member("fUniqueID", UInt_t(0));
-         b.Member("fBits", UInt_t(0));
-         b.Member("fName", f.GetName());
-         b.Member("fTitle", formula);
-         b.MemberArray("fClingParameters", params);
+      b.MemberStruct("fFormula", "TFormula*", [&] {
+         b.Base("TNamed", [&] {
+            b.Base("TObject", [&] {
+               b.Member("fUniqueID", UInt_t(0));
+               b.Member("fBits", UInt_t(0));
+            });
+            b.Member("fName", f.GetName());
+            b.Member("fTitle", formula);
+         });
+         b.MemberVector("fClingParameters", params);
          b.Member("fAllParametersSetted", kTRUE);
-         b.Key("fParams");
-         b.BeginArray();
-         for (Int_t i = 0; i < npar; ++i) {
-            b.NextElement(i);
-            // A pair is no object for JSROOT's numbering: written without BeginObject.
-            const char *colon = (b.fCompact % 10 >= kNoSpaces) ? ":" : " : ";
-            b.fOut += "{\"$pair\"";
-            b.fOut += colon;
-            b.WriteString("pair<TString,int,TFormulaParamOrder>");
-            b.fOut += ",\"first\"";
-            b.fOut += colon;
-            b.WriteString(names[std::size_t(i)].Data());
-            b.fOut += ",\"second\"";
-            b.fOut += colon;
-            b.fOut += std::to_string(i);
-            b.fOut += '}';
-         }
-         b.EndArray();
+         b.MemberParameterMap("fParams", names);
          b.Member("fFormula", formula);
          b.Member("fNdim", f.GetNdim());
          b.Member("fNumber", Int_t(0));
-         b.MemberArray("fLinearParts", static_cast<const Double_t *>(nullptr), 0);
+         b.MemberVector("fLinearParts", {}, "vector<TObject*>");
          b.Member("fVectorized", kFALSE);
       });
-      b.MemberNull("fParams");
+      b.MemberNull("fParams", "TF1Parameters*");
    } else {
-      b.MemberNull("fFormula");
-      b.MemberStruct("fParams", "TF1Parameters", [&] {
-         b.MemberArray("fParameters", params);
+      b.MemberNull("fFormula", "TFormula*");
+      b.MemberStruct("fParams", "TF1Parameters*", [&] {
+         b.MemberVector("fParameters", params);
          b.MemberStrings("fParNames", names);
       });
    }
-   b.MemberNull("fComposition");
+   b.MemberNull("fComposition", "TF1AbsComposition*");
 }
 
 // TList v5: written as ROOT writes a collection.
-void TBufferJSON::StreamTList(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTList(TMemberWriter &b, const TObject &obj)
 {
-   b.WriteList(static_cast<const TList &>(obj));
+   b.ListMembers(static_cast<const TList &>(obj), kFALSE);
 }
 
 // TPad v13: the pixel conversion factors are those of ROOT's ResizePad for
 // the canvas's current size.
-void TBufferJSON::StreamTPadMembers(TBufferJSON &b, const TPad &pad, Bool_t withColors)
+void TBufferJSON::StreamTPadMembers(TMemberWriter &b, const TPad &pad, Bool_t withColors)
 {
-   StreamTObject(b, pad);
-   StreamTAttLine(b, pad);
-   StreamTAttFill(b, pad);
-   StreamTAttPad(b, pad);
+   b.Base("TObject", [&] { StreamTObject(b, pad); });
+   b.Base("TAttLine", [&] { StreamTAttLine(b, pad); });
+   b.Base("TAttFill", [&] { StreamTAttFill(b, pad); });
+   b.Base("TAttPad", [&] { StreamTAttPad(b, pad); });
    const Double_t x1 = pad.GetX1(), x2 = pad.GetX2(), y1 = pad.GetY1(), y2 = pad.GetY2();
    const Double_t ww = pad.GetWw(), wh = pad.GetWh();
    const Double_t pxlow = pad.GetAbsXlowNDC() * ww;
@@ -476,40 +471,36 @@ void TBufferJSON::StreamTPadMembers(TBufferJSON &b, const TPad &pad, Bool_t with
    b.Member("fAbsCoord", kFALSE);
    b.Member("fEditable", pad.IsEditable());
    b.Member("fFixedAspectRatio", kFALSE);
-   if (const TList *primitives = pad.GetListOfPrimitives()) {
-      b.Key("fPrimitives");
-      b.BeginObject(primitives->ClassName(), primitives);
-      b.WriteList(*primitives, withColors);
-      b.EndObject();
-   } else {
-      b.MemberNull("fPrimitives");
-   }
-   b.MemberNull("fExecs");
+   if (const TList *primitives = pad.GetListOfPrimitives())
+      b.MemberList("fPrimitives", *primitives, withColors);
+   else
+      b.MemberNull("fPrimitives", "TList*");
+   b.MemberNull("fExecs", "TList*");
    b.Member("fName", pad.GetName());
    b.Member("fTitle", pad.GetTitle());
    b.Member("fNumPaletteColor", Int_t(0));
    b.Member("fNextPaletteColor", Int_t(0));
 }
 
-void TBufferJSON::StreamTPad(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTPad(TMemberWriter &b, const TObject &obj)
 {
    StreamTPadMembers(b, static_cast<const TPad &>(obj), kFALSE);
 }
 
 // TCanvas v8, as TCanvas::Streamer writes it for JSON.
-void TBufferJSON::StreamTCanvas(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTCanvas(TMemberWriter &b, const TObject &obj)
 {
    const auto &canvas = static_cast<const TCanvas &>(obj);
-   StreamTPadMembers(b, canvas, ColorsDefined());
+   b.Base("TPad", [&] { StreamTPadMembers(b, canvas, ColorsDefined()); });
    const UInt_t cw = canvas.GetWw(), ch = canvas.GetWh();
    b.Member("fDISPLAY", "$DISPLAY");
    b.Member("fDoubleBuffer", Int_t(0));
    b.Member("fRetained", kTRUE);
-   b.Member("fXsizeUser", Float_t(0));
-   b.Member("fYsizeUser", Float_t(0));
+   b.Member("fXsizeUser", Float_t(0), "Size_t");
+   b.Member("fYsizeUser", Float_t(0), "Size_t");
    // ROOT's canvas is 20 cm wide on paper, as high as its aspect says.
-   b.Member("fXsizeReal", Float_t(20));
-   b.Member("fYsizeReal", Float_t(cw > 0 ? 20.0 * ch / cw : 20.0));
+   b.Member("fXsizeReal", Float_t(20), "Size_t");
+   b.Member("fYsizeReal", Float_t(cw > 0 ? 20.0 * ch / cw : 20.0), "Size_t");
    b.Member("fWindowTopX", Int_t(0));
    b.Member("fWindowTopY", Int_t(0));
    b.Member("fWindowWidth", canvas.GetWindowWidth());
@@ -517,16 +508,16 @@ void TBufferJSON::StreamTCanvas(TBufferJSON &b, const TObject &obj)
    b.Member("fCw", cw);
    b.Member("fCh", ch);
    b.MemberStruct("fCatt", "TAttCanvas", [&] {
-      b.Member("fXBetween", Float_t(2));
-      b.Member("fYBetween", Float_t(2));
-      b.Member("fTitleFromTop", Float_t(1.2f));
-      b.Member("fXdate", Float_t(0.2f));
-      b.Member("fYdate", Float_t(0.3f));
-      b.Member("fAdate", Float_t(1));
+      b.Member("fXBetween", Float_t(2), "Size_t");
+      b.Member("fYBetween", Float_t(2), "Size_t");
+      b.Member("fTitleFromTop", Float_t(1.2f), "Size_t");
+      b.Member("fXdate", Float_t(0.2f), "Size_t");
+      b.Member("fYdate", Float_t(0.3f), "Size_t");
+      b.Member("fAdate", Float_t(1), "Size_t");
    });
    b.Member("kMoveOpaque", kTRUE);
    b.Member("kResizeOpaque", kTRUE);
-   b.Member("fHighLightColor", Short_t(2));
+   b.Member("fHighLightColor", Short_t(2), "Color_t");
    b.Member("fBatch", kTRUE);
    b.Member("kShowEventStatus", kFALSE);
    b.Member("kAutoExec", kTRUE);
@@ -534,10 +525,10 @@ void TBufferJSON::StreamTCanvas(TBufferJSON &b, const TObject &obj)
 }
 
 // TColor v2
-void TBufferJSON::StreamTColor(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTColor(TMemberWriter &b, const TObject &obj)
 {
    const auto &color = static_cast<const TColor &>(obj);
-   StreamTNamed(b, color);
+   b.Base("TNamed", [&] { StreamTNamed(b, color); });
    b.Member("fNumber", color.GetNumber());
    b.Member("fRed", color.GetRed());
    b.Member("fGreen", color.GetGreen());
@@ -549,37 +540,37 @@ void TBufferJSON::StreamTColor(TBufferJSON &b, const TObject &obj)
 }
 
 // TBox v3
-void TBufferJSON::StreamTBoxMembers(TBufferJSON &b, const TBox &box)
+void TBufferJSON::StreamTBoxMembers(TMemberWriter &b, const TBox &box)
 {
-   StreamTObject(b, box);
-   StreamTAttLine(b, box);
-   StreamTAttFill(b, box);
+   b.Base("TObject", [&] { StreamTObject(b, box); });
+   b.Base("TAttLine", [&] { StreamTAttLine(b, box); });
+   b.Base("TAttFill", [&] { StreamTAttFill(b, box); });
    b.Member("fX1", box.GetX1());
    b.Member("fY1", box.GetY1());
    b.Member("fX2", box.GetX2());
    b.Member("fY2", box.GetY2());
 }
 
-void TBufferJSON::StreamTBox(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTBox(TMemberWriter &b, const TObject &obj)
 {
    StreamTBoxMembers(b, static_cast<const TBox &>(obj));
 }
 
 // TWbox v1, and TFrame v1 that adds nothing to it.
-void TBufferJSON::StreamTWbox(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTWbox(TMemberWriter &b, const TObject &obj)
 {
    const auto &box = static_cast<const TWbox &>(obj);
-   StreamTBoxMembers(b, box);
+   b.Base("TBox", [&] { StreamTBoxMembers(b, box); });
    b.Member("fBorderSize", box.GetBorderSize());
    b.Member("fBorderMode", box.GetBorderMode());
 }
 
 // TLine v3
-void TBufferJSON::StreamTLine(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTLine(TMemberWriter &b, const TObject &obj)
 {
    const auto &line = static_cast<const TLine &>(obj);
-   StreamTObject(b, line);
-   StreamTAttLine(b, line);
+   b.Base("TObject", [&] { StreamTObject(b, line); });
+   b.Base("TAttLine", [&] { StreamTAttLine(b, line); });
    b.Member("fX1", line.GetX1());
    b.Member("fY1", line.GetY1());
    b.Member("fX2", line.GetX2());
@@ -587,33 +578,33 @@ void TBufferJSON::StreamTLine(TBufferJSON &b, const TObject &obj)
 }
 
 // TText v3 (NDC is the bit kTextNDC of fBits)
-void TBufferJSON::StreamTTextMembers(TBufferJSON &b, const TText &text)
+void TBufferJSON::StreamTTextMembers(TMemberWriter &b, const TText &text)
 {
-   StreamTNamed(b, text);
-   StreamTAttText(b, text);
+   b.Base("TNamed", [&] { StreamTNamed(b, text); });
+   b.Base("TAttText", [&] { StreamTAttText(b, text); });
    b.Member("fX", text.GetX());
    b.Member("fY", text.GetY());
 }
 
-void TBufferJSON::StreamTText(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTText(TMemberWriter &b, const TObject &obj)
 {
    StreamTTextMembers(b, static_cast<const TText &>(obj));
 }
 
 // TLatex v2; fOriginSize is the text size, as a painted TLatex keeps it.
-void TBufferJSON::StreamTLatex(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTLatex(TMemberWriter &b, const TObject &obj)
 {
    const auto &latex = static_cast<const TLatex &>(obj);
-   StreamTTextMembers(b, latex);
-   StreamTAttLine(b, latex);
+   b.Base("TText", [&] { StreamTTextMembers(b, latex); });
+   b.Base("TAttLine", [&] { StreamTAttLine(b, latex); });
    b.Member("fLimitFactorSize", Int_t(3));
    b.Member("fOriginSize", Double_t(latex.GetTextSize()));
 }
 
 // TPave v3
-void TBufferJSON::StreamTPaveMembers(TBufferJSON &b, const TPave &pave)
+void TBufferJSON::StreamTPaveMembers(TMemberWriter &b, const TPave &pave)
 {
-   StreamTBoxMembers(b, pave);
+   b.Base("TBox", [&] { StreamTBoxMembers(b, pave); });
    b.Member("fX1NDC", pave.fX1NDC);
    b.Member("fY1NDC", pave.fY1NDC);
    b.Member("fX2NDC", pave.fX2NDC);
@@ -626,32 +617,32 @@ void TBufferJSON::StreamTPaveMembers(TBufferJSON &b, const TPave &pave)
    b.Member("fName", pave.fName);
 }
 
-void TBufferJSON::StreamTPave(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTPave(TMemberWriter &b, const TObject &obj)
 {
    StreamTPaveMembers(b, static_cast<const TPave &>(obj));
 }
 
 // TPaveText v2
-void TBufferJSON::StreamTPaveTextMembers(TBufferJSON &b, const TPaveText &pave)
+void TBufferJSON::StreamTPaveTextMembers(TMemberWriter &b, const TPaveText &pave)
 {
-   StreamTPaveMembers(b, pave);
-   StreamTAttText(b, pave);
+   b.Base("TPave", [&] { StreamTPaveMembers(b, pave); });
+   b.Base("TAttText", [&] { StreamTAttText(b, pave); });
    b.Member("fLabel", pave.fLabel);
    b.Member("fLongest", pave.fLongest);
    b.Member("fMargin", pave.fMargin);
-   b.MemberPointer("fLines", pave.fLines);
+   b.MemberPointer("fLines", pave.fLines, "TList*");
 }
 
-void TBufferJSON::StreamTPaveText(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTPaveText(TMemberWriter &b, const TObject &obj)
 {
    StreamTPaveTextMembers(b, static_cast<const TPaveText &>(obj));
 }
 
 // TPaveStats v5; the parent histogram is transient.
-void TBufferJSON::StreamTPaveStats(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTPaveStats(TMemberWriter &b, const TObject &obj)
 {
    const auto &stats = static_cast<const TPaveStats &>(obj);
-   StreamTPaveTextMembers(b, stats);
+   b.Base("TPaveText", [&] { StreamTPaveTextMembers(b, stats); });
    b.Member("fOptFit", stats.GetOptFit());
    b.Member("fOptStat", stats.GetOptStat());
    b.Member("fFitFormat", "5.4g");
@@ -659,12 +650,12 @@ void TBufferJSON::StreamTPaveStats(TBufferJSON &b, const TObject &obj)
 }
 
 // TLegend v3
-void TBufferJSON::StreamTLegend(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTLegend(TMemberWriter &b, const TObject &obj)
 {
    const auto &legend = static_cast<const TLegend &>(obj);
-   StreamTPaveMembers(b, legend);
-   StreamTAttText(b, legend);
-   b.MemberPointer("fPrimitives", legend.fPrimitives);
+   b.Base("TPave", [&] { StreamTPaveMembers(b, legend); });
+   b.Base("TAttText", [&] { StreamTAttText(b, legend); });
+   b.MemberPointer("fPrimitives", legend.fPrimitives, "TList*");
    b.Member("fEntrySeparation", legend.fEntrySeparation);
    b.Member("fMargin", legend.fMargin);
    b.Member("fNColumns", legend.fNColumns);
@@ -672,30 +663,30 @@ void TBufferJSON::StreamTLegend(TBufferJSON &b, const TObject &obj)
 }
 
 // TLegendEntry v1; the object is a reference to the one drawn in the pad.
-void TBufferJSON::StreamTLegendEntry(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTLegendEntry(TMemberWriter &b, const TObject &obj)
 {
    const auto &entry = static_cast<const TLegendEntry &>(obj);
-   StreamTObject(b, entry);
-   StreamTAttText(b, entry);
-   StreamTAttLine(b, entry);
-   StreamTAttFill(b, entry);
-   StreamTAttMarker(b, entry);
-   b.MemberPointer("fObject", entry.fObject);
+   b.Base("TObject", [&] { StreamTObject(b, entry); });
+   b.Base("TAttText", [&] { StreamTAttText(b, entry); });
+   b.Base("TAttLine", [&] { StreamTAttLine(b, entry); });
+   b.Base("TAttFill", [&] { StreamTAttFill(b, entry); });
+   b.Base("TAttMarker", [&] { StreamTAttMarker(b, entry); });
+   b.MemberPointer("fObject", entry.fObject, "TObject*");
    b.Member("fLabel", entry.fLabel);
    b.Member("fOption", entry.fOption);
 }
 
 // TGaxis v6: a TLine, the text attributes, then the axis's own members.
-void TBufferJSON::StreamTGaxis(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTGaxis(TMemberWriter &b, const TObject &obj)
 {
    const auto &axis = static_cast<const TGaxis &>(obj);
-   StreamTObject(b, axis);
-   StreamTAttLine(b, axis);
+   b.Base("TObject", [&] { StreamTObject(b, axis); });
+   b.Base("TAttLine", [&] { StreamTAttLine(b, axis); });
    b.Member("fX1", axis.fX1);
    b.Member("fY1", axis.fY1);
    b.Member("fX2", axis.fX2);
    b.Member("fY2", axis.fY2);
-   StreamTAttText(b, axis);
+   b.Base("TAttText", [&] { StreamTAttText(b, axis); });
    b.Member("fWmin", axis.fWmin);
    b.Member("fWmax", axis.fWmax);
    b.Member("fGridLength", Float_t(axis.fGridLength));
@@ -713,56 +704,94 @@ void TBufferJSON::StreamTGaxis(TBufferJSON &b, const TObject &obj)
    b.Member("fTitle", axis.fTitle);
    b.Member("fTimeFormat", "");
    b.Member("fFunctionName", "");
-   b.MemberNull("fModLabs");
+   b.MemberNull("fModLabs", "TList*");
 }
 
 // TPaletteAxis v4: the pave and its axis; the histogram is transient.
-void TBufferJSON::StreamTPaletteAxis(TBufferJSON &b, const TObject &obj)
+void TBufferJSON::StreamTPaletteAxis(TMemberWriter &b, const TObject &obj)
 {
    const auto &palette = static_cast<const TPaletteAxis &>(obj);
-   StreamTPaveMembers(b, palette);
+   b.Base("TPave", [&] { StreamTPaveMembers(b, palette); });
    b.MemberObject("fAxis", palette.fAxis);
+}
+
+// TFrame v1: a TWbox that adds nothing to it.
+void TBufferJSON::StreamTFrame(TMemberWriter &b, const TObject &obj)
+{
+   b.Base("TWbox", [&] { StreamTWbox(b, obj); });
+}
+
+/// Every class written, its version (ClassDef in ROOT's header) and its
+/// member function; bases and structures have no function of their own.
+const TBufferJSON::ClassEntry *TBufferJSON::FindClass(const char *className)
+{
+   static const ClassEntry kClasses[] = {
+      {"TObject", 1, &StreamTObject},
+      {"TNamed", 1, &StreamTNamedOnly},
+      {"TList", 5, &StreamTList},
+      {"TAxis", 10, &StreamTAxis},
+      {"TH1F", 3, &StreamTH1F},
+      {"TH1D", 3, &StreamTH1D},
+      {"TH2D", 4, &StreamTH2D},
+      {"TH2F", 3, &StreamTH2F},
+      {"THStack", 2, &StreamTHStack},
+      {"TGraph", 4, &StreamTGraph},
+      {"TGraph2D", 1, &StreamTGraph2D},
+      {"TF1", 12, &StreamTF1},
+      {"TPad", 13, &StreamTPad},
+      {"TCanvas", 8, &StreamTCanvas},
+      {"TColor", 2, &StreamTColor},
+      {"TBox", 3, &StreamTBox},
+      {"TWbox", 1, &StreamTWbox},
+      {"TFrame", 1, &StreamTFrame},
+      {"TLine", 3, &StreamTLine},
+      {"TText", 3, &StreamTText},
+      {"TLatex", 2, &StreamTLatex},
+      {"TPave", 3, &StreamTPave},
+      {"TPaveText", 2, &StreamTPaveText},
+      {"TPaveStats", 5, &StreamTPaveStats},
+      {"TLegend", 3, &StreamTLegend},
+      {"TLegendEntry", 1, &StreamTLegendEntry},
+      {"TGaxis", 6, &StreamTGaxis},
+      {"TPaletteAxis", 4, &StreamTPaletteAxis},
+      {"TAttLine", 2, nullptr},
+      {"TAttFill", 2, nullptr},
+      {"TAttMarker", 3, nullptr},
+      {"TAttText", 2, nullptr},
+      {"TAttAxis", 4, nullptr},
+      {"TAttPad", 4, nullptr},
+      {"TAttCanvas", 1, nullptr},
+      {"TH1", 8, nullptr},
+      {"TH2", 5, nullptr},
+      {"TArrayF", 1, nullptr},
+      {"TArrayD", 1, nullptr},
+      {"TObjArray", 3, nullptr},
+      {"TFormula", 13, nullptr},
+      {"TF1Parameters", 1, nullptr},
+      {"TLeaf", 2, nullptr},
+   };
+   for (const auto &entry : kClasses)
+      if (std::strcmp(entry.fClass, className) == 0) return &entry;
+   return nullptr;
 }
 
 /// The streamer of the object's class; a class without one is written with
 /// the members of its TNamed or TObject part, under its own type name.
 TBufferJSON::Streamer_t TBufferJSON::FindStreamer(const TObject &obj)
 {
-   static const struct {
-      const char *fClass;
-      Streamer_t fStreamer;
-   } kStreamers[] = {
-      {"TObject", &StreamTObject},
-      {"TNamed", &StreamTNamedOnly},
-      {"TList", &StreamTList},
-      {"TAxis", &StreamTAxis},
-      {"TH1F", &StreamTH1F},
-      {"TH1D", &StreamTH1D},
-      {"TH2D", &StreamTH2D},
-      {"TH2F", &StreamTH2F},
-      {"THStack", &StreamTHStack},
-      {"TGraph", &StreamTGraph},
-      {"TGraph2D", &StreamTGraph2D},
-      {"TF1", &StreamTF1},
-      {"TPad", &StreamTPad},
-      {"TCanvas", &StreamTCanvas},
-      {"TColor", &StreamTColor},
-      {"TBox", &StreamTBox},
-      {"TWbox", &StreamTWbox},
-      {"TFrame", &StreamTWbox},
-      {"TLine", &StreamTLine},
-      {"TText", &StreamTText},
-      {"TLatex", &StreamTLatex},
-      {"TPave", &StreamTPave},
-      {"TPaveText", &StreamTPaveText},
-      {"TPaveStats", &StreamTPaveStats},
-      {"TLegend", &StreamTLegend},
-      {"TLegendEntry", &StreamTLegendEntry},
-      {"TGaxis", &StreamTGaxis},
-      {"TPaletteAxis", &StreamTPaletteAxis},
-   };
-   for (const auto &entry : kStreamers)
-      if (std::strcmp(entry.fClass, obj.ClassName()) == 0) return entry.fStreamer;
+   const ClassEntry *entry = FindClass(obj.ClassName());
+   if (entry && entry->fStreamer) return entry->fStreamer;
    if (dynamic_cast<const TNamed *>(&obj)) return &StreamTNamedOnly;
    return &StreamTObject;
+}
+
+Version_t TBufferJSON::ClassVersion(const char *className)
+{
+   const ClassEntry *entry = FindClass(className);
+   return entry ? entry->fVersion : Version_t(1);
+}
+
+void TBufferJSON::StreamMembers(TMemberWriter &b, const TObject &obj)
+{
+   FindStreamer(obj)(b, obj);
 }

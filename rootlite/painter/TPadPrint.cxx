@@ -7,6 +7,7 @@
 #include "TBufferJSON.h"
 #include "TCanvas.h"
 #include "TError.h"
+#include "TFile.h"
 #include "TPluginManager.h"
 #include "TROOT.h"
 #include "TSystem.h"
@@ -90,7 +91,7 @@ const bool kWritersRegistered = [] {
 
 ////////////////////////////////////////////////////////////////////////////////
 /// The file name decides the format, as in ROOT: .pdf, .png, .svg, .eps,
-/// .ps and .json are written; an empty name means "<pad name>.ps", and a
+/// .ps, .json and .root are written; an empty name means "<pad name>.ps", and a
 /// name starting with '.' and holding no '/' gets the pad name in front.
 /// Unlike ROOT, which writes PostScript under any other name, an unknown
 /// extension (or a format this framework does not write) is refused with
@@ -113,6 +114,8 @@ void TPad::SaveAs(const char *filename, Option_t *) const
       format = "ps";
    else if (psname.EndsWith(".json"))
       format = "json";
+   else if (psname.EndsWith(".root"))
+      format = "root";
    if (!format) {
       Error("SaveAs", "cannot save %s: unknown file format", psname.Data());
       return;
@@ -124,7 +127,7 @@ void TPad::Print(const char *filename) const { SaveAs(filename); }
 
 ////////////////////////////////////////////////////////////////////////////////
 /// Writes the pad into filename in the format named by option ("pdf",
-/// "png", "svg", "eps", "ps", "json"). The message names the file only if
+/// "png", "svg", "eps", "ps", "json", "root"). The message names the file only if
 /// it was written.
 
 void TPad::Print(const char *filename, Option_t *option)
@@ -138,6 +141,16 @@ void TPad::Print(const char *filename, Option_t *option)
          Info("SaveAs", "ROOT file %s has been created", name.Data());
       else
          ::SysError("TBufferJSON::ExportToFile", "error writing file %s", name.Data());
+      return;
+   }
+   // As ROOT's TPad::SaveAs: the pad under its name in a new ROOT file.
+   if (opt == "root") {
+      TDirectory::TContext context;
+      TFile file(name.Data(), "RECREATE");
+      if (file.IsZombie()) return;
+      const Bool_t written = file.WriteTObject(this) > 0;
+      file.Close();
+      if (written && !file.IsZombie()) Info("SaveAs", "ROOT file %s has been created", name.Data());
       return;
    }
 

@@ -43,6 +43,8 @@ public:
    Long64_t GetEntries() const { return Long64_t(fValues.size()); }
 
 private:
+   friend class TTree; // writes fValues into baskets
+
    TBranch *fBranch;
    char fType;
    Double_t fValue = 0;

@@ -1,6 +1,7 @@
 #include "TTree.h"
 
 #include "TBranch.h"
+#include "TFile.h"
 #include "TGraph.h"
 #include "TH2F.h"
 #include "THLimitsFinder.h"
@@ -22,6 +23,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace {
+// A tree written into a file writes its baskets itself (TTreeFile.cxx).
+const Bool_t kWritesItself = (TFile::RegisterWriter("TTree", &TTree::WriteToFile), kTRUE);
+} // namespace
 
 TTree::TTree() : fBranches(new TList), fLeaves(new TList) {}
 

@@ -15,6 +15,7 @@
 #include <iosfwd>
 
 class TBranch;
+class TFile;
 class TLeaf;
 class TList;
 
@@ -72,6 +73,11 @@ public:
    void Draw(Option_t *option = "") override { Draw(option, "", "", kMaxEntries, 0); }
 
    static constexpr Long64_t kMaxEntries = 1000000000000000000LL;
+
+   // How a file writes a tree (TFile::RegisterWriter): the baskets of
+   // every branch as records of their own, then the tree with its
+   // branches and leaves, as ROOT's TTree::Write does.
+   static Int_t WriteToFile(TFile &file, const TObject &obj, const char *name);
 
 private:
    Long64_t fEntries = 0;

@@ -8,12 +8,31 @@
 //
 //   node draw.mjs canvas.json canvas.svg [width height]
 //   node draw.mjs canvas.json canvas.png [width height]
+//   node draw.mjs file.root[:name] canvas.svg [width height]
+//
+// A ROOT file is read through its StreamerInfo; without a name the first
+// canvas of its keys is drawn.
 //
 // Without a size the canvas's own (fCw x fCh) is used. Exit status 1 and
 // one line on standard error when the file cannot be read, parsed or drawn.
 import { readFileSync, writeFileSync } from 'node:fs';
-import { parse, draw, cleanup, makeSVG, settings, _loadJSDOM } from 'jsroot';
+import { parse, draw, cleanup, makeSVG, settings, openFile, _loadJSDOM } from 'jsroot';
 import { Resvg } from '@resvg/resvg-js';
+
+// The named object of a ROOT file ("file.root:name"), or its first canvas.
+async function readRootFile(input) {
+   const colon = input.lastIndexOf(':'),
+         path = colon > input.lastIndexOf('.root') ? input.slice(0, colon) : input,
+         file = await openFile(path);
+   let name = colon > input.lastIndexOf('.root') ? input.slice(colon + 1) : '';
+   if (!name) {
+      const key = file.fKeys.find(k => k.fClassName === 'TCanvas');
+      if (!key)
+         throw new Error(`${path}: no canvas in it`);
+      name = `${key.fName};${key.fCycle}`;
+   }
+   return file.readObject(name);
+}
 
 async function main(argv) {
    if (argv.length < 2) {
@@ -21,7 +40,7 @@ async function main(argv) {
       return 2;
    }
    const [input, output] = argv;
-   const obj = parse(readFileSync(input, 'utf8'));
+   const obj = /\.root(:|$)/.test(input) ? await readRootFile(input) : parse(readFileSync(input, 'utf8'));
    if (!obj?._typename)
       throw new Error(`${input}: no ROOT object in it`);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# JSROOT's picture of a ROOT JSON file, to set beside our own cairo picture
-# of the same canvas:
+# JSROOT's picture of a ROOT JSON file (or of a .root file's canvas), to
+# set beside our own cairo picture of the same canvas:
 #   tests/jsroot/topng.sh plan.json plan-jsroot.png [WIDTH HEIGHT]
 # The output is PNG when its name ends in .png, SVG otherwise; the size is
 # the canvas's own unless given. What JSROOT drew is listed on standard
@@ -14,5 +14,5 @@ if [ ! -f "$dir/node_modules/jsroot/package.json" ]; then
   cp "$here/package.json" "$here/package-lock.json" "$dir/"
   (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
 fi
-cp "$here/draw.mjs" "$dir/draw.mjs"
+cp "$here/draw.mjs" "$here/dump.mjs" "$dir/"
 exec node "$dir/draw.mjs" "$@"

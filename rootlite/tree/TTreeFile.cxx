@@ -1,0 +1,320 @@
+// A tree in a ROOT file, as ROOT writes it: each branch's entries in
+// baskets of ROOT's default size (32000 bytes, key header included), each
+// basket a TBasket record; then the TTree record with its TBranch and
+// TLeaf objects, the baskets' places, sizes and first entries.
+//
+// Members and versions: ROOT 6's tree/tree/inc/TTree.h (ClassDef 20),
+// TBranch.h (13), TLeaf.h (2), TLeafD.h ... (1), TBasket.h (3) and
+// core/base/inc/ROOT/TIOFeatures.hxx (1), persistent members in
+// declaration order.
+#include "TTree.h"
+
+#include "TBranch.h"
+#include "TBufferFile.h"
+#include "TFile.h"
+#include "TLeaf.h"
+#include "TList.h"
+
+#include <algorithm>
+#include <future>
+#include <vector>
+
+namespace {
+constexpr Int_t kBasketSize = 32000;
+// TBasket's own part of its key header: version, fBufferSize,
+// fNevBufSize, fNevBuf, fLast and the flag.
+constexpr Int_t kBasketHeader = 2 + 4 * 4 + 1;
+constexpr Version_t kBasketVersion = 3;
+constexpr Version_t kTreeVersion = 20;
+constexpr Version_t kBranchVersion = 13;
+constexpr Version_t kLeafVersion = 2;
+// ROOT's defaults: auto-flush every 30 MB, auto-save every 300 MB of
+// compressed baskets, entries to estimate histogram limits.
+constexpr Long64_t kAutoFlush = -30000000;
+constexpr Long64_t kAutoSave = -300000000;
+constexpr Long64_t kEstimate = 1000000;
+constexpr Long64_t kMaxEntries = 1000000000000LL;
+constexpr Int_t kDefaultEntryOffsetLen = 1000;
+// A branch keeps at least this many basket slots (TBranch::Streamer).
+constexpr Int_t kMinBasketSlots = 10;
+
+Int_t LeafSize(char type)
+{
+   switch (type) {
+   case 'D':
+   case 'L':
+   case 'l': return 8;
+   case 'F':
+   case 'I':
+   case 'i': return 4;
+   case 'S':
+   case 's': return 2;
+   default: return 1;
+   }
+}
+
+// One value as the leaf's type writes it.
+void WriteValue(TBufferFile &b, char type, Double_t value)
+{
+   switch (type) {
+   case 'D': b.WriteDouble(value); break;
+   case 'F': b.WriteFloat(Float_t(value)); break;
+   case 'I': b.WriteInt(Int_t(value)); break;
+   case 'i': b.WriteUInt(UInt_t(value)); break;
+   case 'L': b.WriteLong64(Long64_t(value)); break;
+   case 'l': b.WriteULong64(ULong64_t(value)); break;
+   case 'S': b.WriteShort(Short_t(value)); break;
+   case 's': b.WriteUShort(UShort_t(value)); break;
+   case 'B': b.WriteChar(Char_t(value)); break;
+   default: b.WriteUChar(UChar_t(value)); break;
+   }
+}
+
+// The minimum and maximum members of a leaf class, in its own type.
+void LeafRange(TBufferFile &b, char type)
+{
+   switch (type) {
+   case 'D':
+      b.Member("fMinimum", Double_t(0));
+      b.Member("fMaximum", Double_t(0));
+      break;
+   case 'F':
+      b.Member("fMinimum", Float_t(0));
+      b.Member("fMaximum", Float_t(0));
+      break;
+   case 'I':
+   case 'i':
+      b.Member("fMinimum", Int_t(0));
+      b.Member("fMaximum", Int_t(0));
+      break;
+   case 'L':
+   case 'l':
+      b.Member("fMinimum", Long64_t(0));
+      b.Member("fMaximum", Long64_t(0));
+      break;
+   case 'S':
+   case 's':
+      b.Member("fMinimum", Short_t(0));
+      b.Member("fMaximum", Short_t(0));
+      break;
+   case 'O':
+      b.Member("fMinimum", Bool_t(kFALSE));
+      b.Member("fMaximum", Bool_t(kFALSE));
+      break;
+   default:
+      b.Member("fMinimum", UChar_t(0), "Char_t");
+      b.Member("fMaximum", UChar_t(0), "Char_t");
+      break;
+   }
+}
+
+// Where a branch's baskets went.
+struct BasketTable {
+   std::vector<Int_t> fBytes;
+   std::vector<Long64_t> fEntry;
+   std::vector<Long64_t> fSeek;
+   Long64_t fTotBytes = 0;
+   Long64_t fZipBytes = 0;
+};
+
+void WriteIOFeatures(TBufferFile &b)
+{
+   b.MemberStruct("fIOFeatures", "ROOT::TIOFeatures", [&] { b.Member("fIOBits", UChar_t(0)); });
+}
+} // namespace
+
+Int_t TTree::WriteToFile(TFile &file, const TObject &obj, const char *name)
+{
+   const auto &tree = static_cast<const TTree &>(obj);
+   const Long64_t entries = tree.fEntries;
+   std::vector<BasketTable> tables;
+   for (TObject *b : *tree.fBranches) {
+      const auto *branch = static_cast<const TBranch *>(b);
+      const auto *leaf = static_cast<const TLeaf *>(branch->GetListOfLeaves()->First());
+      BasketTable table;
+      const Int_t size = LeafSize(leaf->fType);
+      const Int_t keylen = file.GetKeyLength("TBasket", branch->GetName(), name) + kBasketHeader;
+      const Long64_t perBasket = std::max<Long64_t>(1, (kBasketSize - keylen) / size);
+      // The baskets' entries and their compression, in batches side by side;
+      // then the records, in order.
+      struct Basket {
+         std::string fData, fZipped;
+         Bool_t fIsZipped = kFALSE;
+      };
+      const Long64_t nbaskets = (entries + perBasket - 1) / perBasket;
+      std::vector<Basket> baskets(static_cast<std::size_t>(nbaskets));
+      auto fillBaskets = [&](Long64_t from, Long64_t to) {
+         for (Long64_t k = from; k < to; ++k) {
+            const Long64_t first = k * perBasket, n = std::min(perBasket, entries - first);
+            TBufferFile data(keylen, nullptr);
+            data.Reserve(std::size_t(n * size));
+            for (Long64_t i = first; i < first + n; ++i) WriteValue(data, leaf->fType, leaf->fValues[std::size_t(i)]);
+            Basket &basket = baskets[std::size_t(k)];
+            basket.fData = data.Buffer();
+            basket.fIsZipped = file.Compress(basket.fData, basket.fZipped);
+         }
+      };
+      const Long64_t kBatch = 64;
+      std::vector<std::future<void>> batches;
+      for (Long64_t from = 0; from < nbaskets; from += kBatch)
+         batches.push_back(std::async(std::launch::async, fillBaskets, from, std::min(nbaskets, from + kBatch)));
+      for (auto &batch : batches) batch.get();
+      for (Long64_t k = 0; k < nbaskets; ++k) {
+         const Basket &basket = baskets[std::size_t(k)];
+         const Long64_t first = k * perBasket, n = std::min(perBasket, entries - first);
+         TBufferFile header(0, nullptr);
+         header.WriteShort(kBasketVersion);
+         header.WriteInt(kBasketSize);
+         header.WriteInt(size);       // fNevBufSize: one entry's bytes, no entry offsets
+         header.WriteInt(Int_t(n));   // fNevBuf
+         header.WriteInt(keylen + Int_t(basket.fData.size())); // fLast
+         header.WriteChar(0);         // the header only: the entries follow in the record
+         const TKey *key = file.WriteRecord("TBasket", branch->GetName(), name, basket.fData, kFALSE, header.Buffer(),
+                                            basket.fZipped, basket.fIsZipped);
+         if (!key) return 0;
+         table.fBytes.push_back(key->GetNbytes());
+         table.fEntry.push_back(first);
+         table.fSeek.push_back(key->GetSeekKey());
+         table.fTotBytes += key->GetObjlen() + key->GetKeylen();
+         table.fZipBytes += key->GetNbytes();
+      }
+      tables.push_back(table);
+   }
+
+   Long64_t totBytes = 0, zipBytes = 0;
+   for (const BasketTable &t : tables) {
+      totBytes += t.fTotBytes;
+      zipBytes += t.fZipBytes;
+   }
+   TBufferFile b(file.GetKeyLength("TTree", name, tree.GetTitle()), &file.GetStreamerInfoCache());
+   const Int_t treepos = b.WriteVersion(kTreeVersion, kTRUE);
+   b.EnterClass("TTree", kTreeVersion);
+   b.Base("TNamed", [&] {
+      b.Base("TObject", [&] {
+         b.Member("fUniqueID", tree.GetUniqueID());
+         b.Member("fBits", UInt_t(tree.TestBits(~0u)));
+      });
+      b.Member("fName", name);
+      b.Member("fTitle", tree.GetTitle());
+   });
+   b.Base("TAttLine", [&] {
+      b.Member("fLineColor", tree.GetLineColor(), "Color_t");
+      b.Member("fLineStyle", tree.GetLineStyle(), "Style_t");
+      b.Member("fLineWidth", tree.GetLineWidth(), "Width_t");
+   });
+   b.Base("TAttFill", [&] {
+      b.Member("fFillColor", tree.GetFillColor(), "Color_t");
+      b.Member("fFillStyle", tree.GetFillStyle(), "Style_t");
+   });
+   b.Base("TAttMarker", [&] {
+      b.Member("fMarkerColor", tree.GetMarkerColor(), "Color_t");
+      b.Member("fMarkerStyle", tree.GetMarkerStyle(), "Style_t");
+      b.Member("fMarkerSize", tree.GetMarkerSize(), "Size_t");
+   });
+   b.Member("fEntries", entries);
+   b.Member("fTotBytes", totBytes);
+   b.Member("fZipBytes", zipBytes);
+   b.Member("fSavedBytes", zipBytes);
+   b.Member("fFlushedBytes", zipBytes);
+   b.Member("fWeight", Double_t(1));
+   b.Member("fTimerInterval", Int_t(0));
+   b.Member("fScanField", tree.fScanField);
+   b.Member("fUpdate", Int_t(0));
+   b.Member("fDefaultEntryOffsetLen", kDefaultEntryOffsetLen);
+   b.Member("fNClusterRange", Int_t(0));
+   b.Member("fMaxEntries", kMaxEntries);
+   b.Member("fMaxEntryLoop", kMaxEntries);
+   b.Member("fMaxVirtualSize", Long64_t(0));
+   b.Member("fAutoSave", kAutoSave);
+   b.Member("fAutoFlush", kAutoFlush);
+   b.Member("fEstimate", kEstimate);
+   b.MemberArray("fClusterRangeEnd", static_cast<const Long64_t *>(nullptr), 0, "fNClusterRange");
+   b.MemberArray("fClusterSize", static_cast<const Long64_t *>(nullptr), 0, "fNClusterRange");
+   WriteIOFeatures(b);
+   std::vector<const TBranch *> branches;
+   for (TObject *branch : *tree.fBranches) branches.push_back(static_cast<const TBranch *>(branch));
+   auto writeLeaf = [&](const TLeaf *leaf) {
+      b.WriteObject(leaf, leaf->ClassName(), 1, [&] {
+         b.Base("TLeaf", [&] {
+            b.Base("TNamed", [&] {
+               b.Base("TObject", [&] {
+                  b.Member("fUniqueID", UInt_t(0));
+                  b.Member("fBits", UInt_t(0));
+               });
+               b.Member("fName", leaf->GetName());
+               b.Member("fTitle", leaf->GetTitle());
+            });
+            b.Member("fLen", Int_t(1));
+            b.Member("fLenType", LeafSize(leaf->fType));
+            b.Member("fOffset", Int_t(0));
+            b.Member("fIsRange", kFALSE);
+            b.Member("fIsUnsigned", Bool_t(leaf->fType >= 'a' && leaf->fType <= 'z'));
+            b.MemberNull("fLeafCount", "TLeaf*");
+         });
+         LeafRange(b, leaf->fType);
+      });
+   };
+   b.MemberObjArray("fBranches", Int_t(branches.size()), [&](Int_t i) {
+      const TBranch *branch = branches[std::size_t(i)];
+      const BasketTable &table = tables[std::size_t(i)];
+      const Int_t nbaskets = Int_t(table.fBytes.size());
+      const Int_t slots = std::max(kMinBasketSlots, nbaskets + 1);
+      std::vector<Int_t> bytes(std::size_t(slots), 0);
+      std::vector<Long64_t> first(std::size_t(slots), 0), seek(std::size_t(slots), 0);
+      std::copy(table.fBytes.begin(), table.fBytes.end(), bytes.begin());
+      std::copy(table.fEntry.begin(), table.fEntry.end(), first.begin());
+      std::copy(table.fSeek.begin(), table.fSeek.end(), seek.begin());
+      // The basket that would be filled next starts after the last entry.
+      first[std::size_t(nbaskets)] = entries;
+      b.WriteObject(branch, "TBranch", kBranchVersion, [&] {
+         b.Base("TNamed", [&] {
+            b.Base("TObject", [&] {
+               b.Member("fUniqueID", UInt_t(0));
+               b.Member("fBits", UInt_t(0));
+            });
+            b.Member("fName", branch->GetName());
+            b.Member("fTitle", branch->GetTitle());
+         });
+         b.Base("TAttFill", [&] {
+            b.Member("fFillColor", Color_t(0), "Color_t");
+            b.Member("fFillStyle", Style_t(1001), "Style_t");
+         });
+         b.Member("fCompress", file.GetCompressionSettings());
+         b.Member("fBasketSize", kBasketSize);
+         b.Member("fEntryOffsetLen", Int_t(0));
+         b.Member("fWriteBasket", nbaskets);
+         b.Member("fEntryNumber", entries);
+         WriteIOFeatures(b);
+         b.Member("fOffset", Int_t(0));
+         b.Member("fMaxBaskets", slots);
+         b.Member("fSplitLevel", Int_t(0));
+         b.Member("fEntries", entries);
+         b.Member("fFirstEntry", Long64_t(0));
+         b.Member("fTotBytes", table.fTotBytes);
+         b.Member("fZipBytes", table.fZipBytes);
+         b.MemberObjArray("fBranches", 0, [](Int_t) {});
+         b.MemberObjArray("fLeaves", branch->GetNleaves(), [&](Int_t) {
+            writeLeaf(static_cast<const TLeaf *>(branch->GetListOfLeaves()->First()));
+         });
+         b.MemberObjArray("fBaskets", 0, [](Int_t) {});
+         b.MemberArray("fBasketBytes", bytes.data(), slots, "fMaxBaskets");
+         b.MemberArray("fBasketEntry", first.data(), slots, "fMaxBaskets");
+         b.MemberArray("fBasketSeek", seek.data(), slots, "fMaxBaskets");
+         b.Member("fFileName", "");
+      });
+   });
+   std::vector<const TLeaf *> leaves;
+   for (TObject *leaf : *tree.fLeaves) leaves.push_back(static_cast<const TLeaf *>(leaf));
+   b.MemberObjArray("fLeaves", Int_t(leaves.size()), [&](Int_t i) { writeLeaf(leaves[std::size_t(i)]); });
+   b.MemberNull("fAliases", "TList*");
+   b.MemberArray("fIndexValues", static_cast<const Double_t *>(nullptr), 0);
+   b.MemberArray("fIndex", static_cast<const Int_t *>(nullptr), 0);
+   b.MemberNull("fTreeIndex", "TVirtualIndex*");
+   b.MemberNull("fFriends", "TList*");
+   b.MemberNull("fUserInfo", "TList*");
+   b.MemberNull("fBranchRef", "TBranchRef*");
+   b.LeaveClass();
+   b.SetByteCount(treepos);
+   const TKey *key = file.WriteRecord("TTree", name, tree.GetTitle(), b.Buffer(), kTRUE);
+   return key ? key->GetNbytes() : 0;
+}
