@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a bounded fuzzing campaign on one fuzz target of tests/fuzz:
 #   scripts/fuzz.sh NAME SECONDS     (NAME: tumour, profile, result,
-#                                     irradiation, table, latex, json)
+#                                     irradiation, table, latex, json,
+#                                     rootfile)
 # Builds with clang, libFuzzer, AddressSanitizer and UndefinedBehavior-
 # Sanitizer into build-fuzz/ (or $BUILD_DIR), starts from the target's
 # corpus of fixtures, and keeps new inputs in <build>/fuzz-corpus/NAME and

@@ -60,24 +60,54 @@ void TBufferFile::WriteString(const char *text)
    if (n) fBuffer.append(text, n);
 }
 
+namespace {
+// The values' bytes appended to out at once, each value turned big-endian
+// in place: one pass over the array instead of a call per value.
+template <class Number>
+void AppendBigEndian(std::string &out, const Number *values, Int_t n)
+{
+   if (n <= 0) return;
+   static_assert(sizeof(Number) == 4 || sizeof(Number) == 8, "4- or 8-byte numbers");
+   const std::size_t start = out.size();
+   out.resize(start + std::size_t(n) * sizeof(Number));
+   char *dest = &out[start];
+   std::memcpy(dest, values, std::size_t(n) * sizeof(Number));
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+   for (Int_t i = 0; i < n; ++i, dest += sizeof(Number)) {
+      if constexpr (sizeof(Number) == 4) {
+         UInt_t word;
+         std::memcpy(&word, dest, 4);
+         word = __builtin_bswap32(word);
+         std::memcpy(dest, &word, 4);
+      } else {
+         ULong64_t word;
+         std::memcpy(&word, dest, 8);
+         word = __builtin_bswap64(word);
+         std::memcpy(dest, &word, 8);
+      }
+   }
+#endif
+}
+} // namespace
+
 void TBufferFile::WriteFastArray(const Double_t *values, Int_t n)
 {
-   for (Int_t i = 0; i < n; ++i) WriteDouble(values[i]);
+   AppendBigEndian(fBuffer, values, n);
 }
 
 void TBufferFile::WriteFastArray(const Float_t *values, Int_t n)
 {
-   for (Int_t i = 0; i < n; ++i) WriteFloat(values[i]);
+   AppendBigEndian(fBuffer, values, n);
 }
 
 void TBufferFile::WriteFastArray(const Int_t *values, Int_t n)
 {
-   for (Int_t i = 0; i < n; ++i) WriteInt(values[i]);
+   AppendBigEndian(fBuffer, values, n);
 }
 
 void TBufferFile::WriteFastArray(const Long64_t *values, Int_t n)
 {
-   for (Int_t i = 0; i < n; ++i) WriteLong64(values[i]);
+   AppendBigEndian(fBuffer, values, n);
 }
 
 void TBufferFile::PutUInt(Int_t pos, UInt_t value)

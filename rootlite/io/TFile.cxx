@@ -23,6 +23,8 @@ namespace {
 constexpr std::size_t kMaxZipBuf = 0xffffff;
 // ROOT's ZLIB block header: "ZL", the method, two three-byte lengths.
 constexpr std::size_t kZipHeader = 9;
+// Deflate makes at most this many bytes of each compressed byte.
+constexpr std::size_t kMaxDeflateRatio = 1032;
 // Objects this small are never compressed (TKey::TKey).
 constexpr std::size_t kMinZip = 256;
 constexpr Version_t kDirectoryVersion = 5;
@@ -74,6 +76,7 @@ TFile::TFile(const char *fname, Option_t *option, const char *ftitle, Int_t comp
       fZombie = kTRUE;
       return;
    }
+   SetCompressionSettings(compress);
    fWritable = kTRUE;
    fOpen = kTRUE;
    fDatimeC = TKey::Now();
@@ -116,6 +119,21 @@ void TFile::RegisterWriter(const char *className, Writer_t writer)
    Writers().emplace_back(className, writer);
 }
 
+void TFile::SetCompressionSettings(Int_t settings)
+{
+   const Int_t algorithm = settings / 100, level = settings % 100;
+   // ROOT's numbering: 0 the global setting (zlib), 1 zlib, 2 LZMA, 3 the
+   // old ROOT algorithm, 4 LZ4, 5 ZSTD; level 0 is no compression at all.
+   if (settings < 0 || level == 0 || algorithm <= 1) {
+      fCompress = settings;
+      return;
+   }
+   static const char *const kNames[] = {"LZMA", "the old ROOT algorithm", "LZ4", "ZSTD"};
+   Warning("SetCompressionSettings", "compression algorithm %d (%s) is not available: ZLIB is used instead (%d)",
+           algorithm, algorithm <= 5 ? kNames[algorithm - 2] : "undefined", 100 + level);
+   fCompress = 100 + level;
+}
+
 Bool_t TFile::cd()
 {
    return TDirectory::cd();
@@ -136,6 +154,78 @@ Int_t TFile::GetKeyLength(const char *className, const char *name, const char *t
    return TKey(name, title, className, 1, GetEND(), kBEGIN).GetKeylen();
 }
 
+namespace {
+// Blocks larger than two of these are deflated in pieces side by side.
+constexpr std::size_t kZipPiece = 1 << 20;
+// Deflate's window: each piece starts with the previous one's last bytes
+// as its dictionary, so that splitting costs almost no compression.
+constexpr std::size_t kZipWindow = 1 << 15;
+
+// One piece of a zlib stream: raw deflate of in[start, start + n), ended
+// on a byte boundary (full flush) unless it is the last piece.
+Bool_t DeflatePiece(const char *in, std::size_t start, std::size_t n, Bool_t last, int level, std::string &out)
+{
+   z_stream z{};
+   if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return kFALSE;
+   const std::unique_ptr<z_stream, int (*)(z_stream *)> guard(&z, deflateEnd);
+   if (start > 0) {
+      const std::size_t window = std::min(start, kZipWindow);
+      if (deflateSetDictionary(&z, reinterpret_cast<const Bytef *>(in + start - window), uInt(window)) != Z_OK)
+         return kFALSE;
+   }
+   out.resize(deflateBound(&z, uLong(n)) + 16);
+   z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in + start));
+   z.avail_in = uInt(n);
+   z.next_out = reinterpret_cast<Bytef *>(&out[0]);
+   z.avail_out = uInt(out.size());
+   const int ret = deflate(&z, last ? Z_FINISH : Z_FULL_FLUSH);
+   if (last ? ret != Z_STREAM_END : ret != Z_OK || z.avail_in != 0 || z.avail_out == 0) return kFALSE;
+   out.resize(out.size() - z.avail_out);
+   return kTRUE;
+}
+
+// A zlib stream of in[0, n) at level into out (from its position 'at' on):
+// one compress2 for a small block, else pieces deflated in threads and
+// joined under one zlib header and the Adler-32 of the whole; zlib's
+// inflate (ROOT's and JSROOT's) reads both alike.
+Bool_t Deflate(const char *in, std::size_t n, int level, std::string &out, std::size_t at)
+{
+   if (n <= 2 * kZipPiece) {
+      uLongf zipped = compressBound(uLong(n));
+      out.resize(at + zipped);
+      if (compress2(reinterpret_cast<Bytef *>(&out[at]), &zipped, reinterpret_cast<const Bytef *>(in), uLong(n),
+                    level) != Z_OK)
+         return kFALSE;
+      out.resize(at + zipped);
+      return kTRUE;
+   }
+   std::vector<std::future<std::pair<Bool_t, std::string>>> pieces;
+   for (std::size_t start = 0; start < n; start += kZipPiece)
+      pieces.push_back(std::async(std::launch::async, [=] {
+         std::pair<Bool_t, std::string> piece;
+         piece.first = DeflatePiece(in, start, std::min(kZipPiece, n - start), start + kZipPiece >= n, level,
+                                    piece.second);
+         return piece;
+      }));
+   // The zlib header as deflate's own: 32 kB window, the level's flags.
+   const unsigned flags = level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;
+   unsigned header = (Z_DEFLATED + ((MAX_WBITS - 8) << 4)) << 8 | flags << 6;
+   header += 31 - header % 31;
+   out.resize(at);
+   out += char(header >> 8);
+   out += char(header & 0xff);
+   Bool_t ok = kTRUE;
+   for (auto &piece : pieces) {
+      const auto done = piece.get();
+      ok = ok && done.first;
+      out += done.second;
+   }
+   const uLong adler = adler32_z(adler32(0, nullptr, 0), reinterpret_cast<const Bytef *>(in), n);
+   for (int shift = 24; shift >= 0; shift -= 8) out += char((adler >> shift) & 0xff);
+   return ok;
+}
+} // namespace
+
 /// ROOT's compression of an object: blocks of at most kMaxZipBuf bytes,
 /// each with its ZLIB header, compressed side by side; false (store it as
 /// it is) when compression is off, the object small, or a block would not
@@ -146,13 +236,9 @@ Bool_t TFile::Compress(const std::string &in, std::string &out) const
    if (level <= 0 || in.size() <= kMinZip) return kFALSE;
    auto block = [&](std::size_t start) {
       const std::size_t n = std::min(kMaxZipBuf, in.size() - start);
-      uLongf zipped = compressBound(uLong(n));
-      std::string zip(kZipHeader + zipped, '\0');
-      if (compress2(reinterpret_cast<Bytef *>(&zip[kZipHeader]), &zipped,
-                    reinterpret_cast<const Bytef *>(in.data() + start), uLong(n), std::min(level, 9)) != Z_OK ||
-          zipped + kZipHeader >= n)
-         return std::string();
-      zip.resize(kZipHeader + zipped);
+      std::string zip;
+      if (!Deflate(in.data() + start, n, std::min(level, 9), zip, kZipHeader) || zip.size() >= n) return std::string();
+      const std::size_t zipped = zip.size() - kZipHeader;
       zip[0] = 'Z';
       zip[1] = 'L';
       zip[2] = Z_DEFLATED;
@@ -170,7 +256,7 @@ Bool_t TFile::Compress(const std::string &in, std::string &out) const
    for (auto &zipped : blocks) {
       const std::string zip = zipped.get();
       shrunk = shrunk && !zip.empty();
-      out += zip;
+      if (shrunk) out += zip;
    }
    return shrunk && out.size() < in.size();
 }
@@ -379,6 +465,7 @@ Bool_t TFile::ReadFile()
    const Bool_t big = version > 1000000;
    fVersion = version % 1000000;
    const Long64_t begin = TBufferFile::ReadBig(fData, 8, 4);
+   const Long64_t end = TBufferFile::ReadSeek(fData, 12, big);
    const std::size_t w = big ? 8 : 4;
    std::size_t pos = 12 + 2 * w; // after fEND and fSeekFree
    fNbytesFree = Int_t(TBufferFile::ReadBig(fData, pos, 4));
@@ -386,11 +473,18 @@ Bool_t TFile::ReadFile()
    fCompress = Int_t(TBufferFile::ReadBig(fData, pos + 13, 4));
    fSeekInfo = TBufferFile::ReadSeek(fData, pos + 17, big);
    fNbytesInfo = Int_t(TBufferFile::ReadBig(fData, pos + 17 + w, 4));
-   const std::size_t dir = std::size_t(begin + fNbytesName);
-   if (dir + kDirectoryRecord > fData.size()) {
-      Error("Init", "file %s has an incorrect header length", GetName());
+   const Long64_t size = Long64_t(fData.size());
+   if (begin < kBEGIN || fNbytesName <= 0 || begin + fNbytesName + kDirectoryRecord > size || end < begin) {
+      Error("Init", "file %s has an incorrect header length (%lld) or incorrect end of file length (%lld)",
+            GetName(), begin + fNbytesName, end);
       return kFALSE;
    }
+   // Not recovered as ROOT tries to: the keys of a cut file are not trusted.
+   if (end > size) {
+      Error("Init", "file %s is truncated at %lld bytes: should be %lld", GetName(), size, end);
+      return kFALSE;
+   }
+   const std::size_t dir = std::size_t(begin + fNbytesName);
    const Bool_t bigDir = TBufferFile::ReadBig(fData, dir, 2) > 1000;
    fNbytesKeys = Int_t(TBufferFile::ReadBig(fData, dir + 10, 4));
    fSeekKeys = TBufferFile::ReadSeek(fData, dir + 18 + 2 * (bigDir ? 8 : 4), bigDir);
@@ -400,7 +494,10 @@ Bool_t TFile::ReadFile()
       return kFALSE;
    }
    pos = std::size_t(fSeekKeys) + std::size_t(header.GetKeylen());
-   if (pos + 4 > fData.size()) return kFALSE;
+   if (pos + 4 > fData.size()) {
+      Error("ReadKeys", "file %s has a corrupted list of keys", GetName());
+      return kFALSE;
+   }
    const Int_t nkeys = Int_t(TBufferFile::ReadBig(fData, pos, 4));
    pos += 4;
    for (Int_t i = 0; i < nkeys; ++i) {
@@ -418,29 +515,45 @@ Bool_t TFile::ReadFile()
 
 Bool_t TFile::ReadObjectBuffer(const TKey &key, std::string &buffer) const
 {
+   const Long64_t size = Long64_t(fData.size());
+   if (key.GetSeekKey() < 0 || key.GetSeekKey() > size || key.GetNbytes() > size - key.GetSeekKey()) return kFALSE;
    const std::size_t start = std::size_t(key.GetSeekKey()) + std::size_t(key.GetKeylen());
    const std::size_t stored = std::size_t(key.GetNbytes() - key.GetKeylen());
    const std::size_t objlen = std::size_t(key.GetObjlen());
-   if (start + stored > fData.size()) return kFALSE;
    if (objlen <= stored) {
       buffer = fData.substr(start, objlen);
       return kTRUE;
    }
-   buffer.assign(objlen, '\0');
-   std::size_t in = start, out = 0;
-   while (out < objlen) {
-      if (in + kZipHeader > start + stored || fData[in] != 'Z' || fData[in + 1] != 'L') return kFALSE;
-      uLong zipped = 0, unzipped = 0;
-      for (int i = 0; i < 3; ++i) {
-         zipped |= uLong(static_cast<unsigned char>(fData[in + 3 + std::size_t(i)])) << (8 * i);
-         unzipped |= uLong(static_cast<unsigned char>(fData[in + 6 + std::size_t(i)])) << (8 * i);
-      }
-      uLongf length = uLongf(std::min<std::size_t>(unzipped, objlen - out));
-      if (in + kZipHeader + zipped > start + stored ||
-          uncompress(reinterpret_cast<Bytef *>(&buffer[out]), &length,
-                     reinterpret_cast<const Bytef *>(fData.data() + in + kZipHeader), zipped) != Z_OK)
+   // The blocks' headers are checked before the object's room is made, so
+   // that a corrupt length cannot ask for more than the blocks can hold.
+   struct Block {
+      std::size_t fIn, fZipped, fUnzipped;
+   };
+   std::vector<Block> blocks;
+   std::size_t total = 0;
+   for (std::size_t in = start; total < objlen;) {
+      if (in + kZipHeader > start + stored || fData[in] != 'Z' || fData[in + 1] != 'L' || fData[in + 2] != Z_DEFLATED)
          return kFALSE;
-      in += kZipHeader + zipped;
+      Block block{in + kZipHeader, 0, 0};
+      for (int i = 0; i < 3; ++i) {
+         block.fZipped |= std::size_t(static_cast<unsigned char>(fData[in + 3 + std::size_t(i)])) << (8 * i);
+         block.fUnzipped |= std::size_t(static_cast<unsigned char>(fData[in + 6 + std::size_t(i)])) << (8 * i);
+      }
+      if (block.fZipped > start + stored - block.fIn || block.fUnzipped > objlen - total ||
+          block.fUnzipped > block.fZipped * kMaxDeflateRatio)
+         return kFALSE;
+      total += block.fUnzipped;
+      in = block.fIn + block.fZipped;
+      blocks.push_back(block);
+   }
+   buffer.assign(objlen, '\0');
+   std::size_t out = 0;
+   for (const Block &block : blocks) {
+      uLongf length = uLongf(block.fUnzipped);
+      if (uncompress(reinterpret_cast<Bytef *>(&buffer[out]), &length,
+                     reinterpret_cast<const Bytef *>(fData.data() + block.fIn), uLong(block.fZipped)) != Z_OK ||
+          length != block.fUnzipped)
+         return kFALSE;
       out += length;
    }
    return kTRUE;

@@ -51,7 +51,10 @@ public:
 
    Int_t GetCompressionSettings() const { return fCompress; }
    Int_t GetCompressionLevel() const { return fCompress % 100; }
-   void SetCompressionSettings(Int_t settings = 101) { fCompress = settings; }
+   // ROOT's algorithm * 100 + level. Only zlib is written: LZMA, LZ4,
+   // ZSTD and ROOT's old algorithm are replaced by zlib at the same level,
+   // with a warning.
+   void SetCompressionSettings(Int_t settings = 101);
 
    Bool_t cd() override;
    Int_t WriteTObject(const TObject *obj, const char *name = nullptr, Option_t *option = "",

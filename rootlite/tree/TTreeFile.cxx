@@ -16,7 +16,9 @@
 #include "TList.h"
 
 #include <algorithm>
+#include <functional>
 #include <future>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -127,50 +129,67 @@ Int_t TTree::WriteToFile(TFile &file, const TObject &obj, const char *name)
 {
    const auto &tree = static_cast<const TTree &>(obj);
    const Long64_t entries = tree.fEntries;
-   std::vector<BasketTable> tables;
+   // Every branch's baskets are filled and compressed in batches side by
+   // side, all branches at once; then the records are written in order.
+   struct Basket {
+      std::string fData, fZipped;
+      Bool_t fIsZipped = kFALSE;
+   };
+   struct BranchBaskets {
+      const TBranch *fBranch;
+      const TLeaf *fLeaf;
+      Int_t fSize, fKeylen;
+      Long64_t fPerBasket;
+      std::vector<Basket> fBaskets;
+   };
+   std::vector<BranchBaskets> filled;
+   Long64_t allBaskets = 0;
    for (TObject *b : *tree.fBranches) {
       const auto *branch = static_cast<const TBranch *>(b);
       const auto *leaf = static_cast<const TLeaf *>(branch->GetListOfLeaves()->First());
-      BasketTable table;
       const Int_t size = LeafSize(leaf->fType);
       const Int_t keylen = file.GetKeyLength("TBasket", branch->GetName(), name) + kBasketHeader;
       const Long64_t perBasket = std::max<Long64_t>(1, (kBasketSize - keylen) / size);
-      // The baskets' entries and their compression, in batches side by side;
-      // then the records, in order.
-      struct Basket {
-         std::string fData, fZipped;
-         Bool_t fIsZipped = kFALSE;
-      };
       const Long64_t nbaskets = (entries + perBasket - 1) / perBasket;
-      std::vector<Basket> baskets(static_cast<std::size_t>(nbaskets));
-      auto fillBaskets = [&](Long64_t from, Long64_t to) {
-         for (Long64_t k = from; k < to; ++k) {
-            const Long64_t first = k * perBasket, n = std::min(perBasket, entries - first);
-            TBufferFile data(keylen, nullptr);
-            data.Reserve(std::size_t(n * size));
-            for (Long64_t i = first; i < first + n; ++i) WriteValue(data, leaf->fType, leaf->fValues[std::size_t(i)]);
-            Basket &basket = baskets[std::size_t(k)];
-            basket.fData = data.Buffer();
-            basket.fIsZipped = file.Compress(basket.fData, basket.fZipped);
-         }
-      };
-      const Long64_t kBatch = 64;
-      std::vector<std::future<void>> batches;
-      for (Long64_t from = 0; from < nbaskets; from += kBatch)
-         batches.push_back(std::async(std::launch::async, fillBaskets, from, std::min(nbaskets, from + kBatch)));
-      for (auto &batch : batches) batch.get();
-      for (Long64_t k = 0; k < nbaskets; ++k) {
-         const Basket &basket = baskets[std::size_t(k)];
-         const Long64_t first = k * perBasket, n = std::min(perBasket, entries - first);
+      filled.push_back({branch, leaf, size, keylen, perBasket, std::vector<Basket>(std::size_t(nbaskets))});
+      allBaskets += nbaskets;
+   }
+   auto fillBaskets = [&](BranchBaskets &br, Long64_t from, Long64_t to) {
+      for (Long64_t k = from; k < to; ++k) {
+         const Long64_t first = k * br.fPerBasket, n = std::min(br.fPerBasket, entries - first);
+         TBufferFile data(br.fKeylen, nullptr);
+         data.Reserve(std::size_t(n * br.fSize));
+         for (Long64_t i = first; i < first + n; ++i) WriteValue(data, br.fLeaf->fType, br.fLeaf->fValues[std::size_t(i)]);
+         Basket &basket = br.fBaskets[std::size_t(k)];
+         basket.fData = data.Buffer();
+         basket.fIsZipped = file.Compress(basket.fData, basket.fZipped);
+      }
+   };
+   const Long64_t threads = std::max(1u, std::thread::hardware_concurrency());
+   const Long64_t batch = std::max<Long64_t>(8, (allBaskets + threads - 1) / threads);
+   std::vector<std::future<void>> batches;
+   for (BranchBaskets &br : filled) {
+      const Long64_t nbaskets = Long64_t(br.fBaskets.size());
+      for (Long64_t from = 0; from < nbaskets; from += batch)
+         batches.push_back(std::async(std::launch::async, fillBaskets, std::ref(br), from, std::min(nbaskets, from + batch)));
+   }
+   for (auto &running : batches) running.get();
+
+   std::vector<BasketTable> tables;
+   for (const BranchBaskets &br : filled) {
+      BasketTable table;
+      for (std::size_t k = 0; k < br.fBaskets.size(); ++k) {
+         const Basket &basket = br.fBaskets[k];
+         const Long64_t first = Long64_t(k) * br.fPerBasket, n = std::min(br.fPerBasket, entries - first);
          TBufferFile header(0, nullptr);
          header.WriteShort(kBasketVersion);
          header.WriteInt(kBasketSize);
-         header.WriteInt(size);       // fNevBufSize: one entry's bytes, no entry offsets
+         header.WriteInt(br.fSize);   // fNevBufSize: one entry's bytes, no entry offsets
          header.WriteInt(Int_t(n));   // fNevBuf
-         header.WriteInt(keylen + Int_t(basket.fData.size())); // fLast
+         header.WriteInt(br.fKeylen + Int_t(basket.fData.size())); // fLast
          header.WriteChar(0);         // the header only: the entries follow in the record
-         const TKey *key = file.WriteRecord("TBasket", branch->GetName(), name, basket.fData, kFALSE, header.Buffer(),
-                                            basket.fZipped, basket.fIsZipped);
+         const TKey *key = file.WriteRecord("TBasket", br.fBranch->GetName(), name, basket.fData, kFALSE,
+                                            header.Buffer(), basket.fZipped, basket.fIsZipped);
          if (!key) return 0;
          table.fBytes.push_back(key->GetNbytes());
          table.fEntry.push_back(first);

@@ -271,8 +271,24 @@ TEST(JsrootRootFile, TreesOfEverySizeAndCompression)
       const char *fName;
       Long64_t fRows;
    } kSizes[] = {{"empty", 0}, {"one row", 1}, {"more than one basket", 9000}, {"a million rows", 1000000}};
+   // Algorithms not written here fall back to zlib at their level, with a warning.
+   const struct {
+      Int_t fAsked, fWritten;
+      const char *fWarning;
+   } kSettings[] = {
+      {101, 101, nullptr},
+      {0, 0, nullptr},
+      {109, 109, nullptr},
+      {207, 107, "Warning in <TFile::SetCompressionSettings>: compression algorithm 2 (LZMA) is not available: "
+                 "ZLIB is used instead (107)"},
+      {404, 104, "Warning in <TFile::SetCompressionSettings>: compression algorithm 4 (LZ4) is not available: "
+                 "ZLIB is used instead (104)"},
+      {505, 105, "Warning in <TFile::SetCompressionSettings>: compression algorithm 5 (ZSTD) is not available: "
+                 "ZLIB is used instead (105)"},
+   };
    for (const auto &size : kSizes) {
-      for (Int_t compress : {101, 0, 109}) {
+      for (const auto &setting : kSettings) {
+         const Int_t compress = setting.fAsked;
          SCOPED_TRACE(std::string(size.fName) + ", compression " + std::to_string(compress));
          if (size.fRows > 10000 && compress != 101) continue;
          ScratchDir dir;
@@ -292,12 +308,17 @@ TEST(JsrootRootFile, TreesOfEverySizeAndCompression)
          ASSERT_EQ(tree.GetEntries(), size.fRows);
          const std::string file = dir.File("t.root");
          {
+            testing::internal::CaptureStderr();
             TFile out(file.c_str(), "RECREATE", "", compress);
+            const std::string warning = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(warning, setting.fWarning ? std::string(setting.fWarning) + "\n" : std::string());
             ASSERT_FALSE(out.IsZombie());
+            EXPECT_EQ(out.GetCompressionSettings(), setting.fWritten);
             EXPECT_GT(tree.Write(), 0);
             out.Close();
             ASSERT_FALSE(out.IsZombie());
          }
+         EXPECT_EQ(TFile(file.c_str()).GetCompressionSettings(), setting.fWritten);
          int status = -1;
          const std::vector<std::string> dump = DumpWithJsroot(file, &status);
          ASSERT_EQ(status, 0);
