@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <type_traits>
 
 namespace {
 // Classes whose Streamer ROOT writes by hand (no StreamerInfo is read for
@@ -61,32 +62,28 @@ void TBufferFile::WriteString(const char *text)
 }
 
 namespace {
-// The values' bytes appended to out at once, each value turned big-endian
-// in place: one pass over the array instead of a call per value.
+// The values appended to out big-endian in one pass over the array,
+// instead of a call per value.
 template <class Number>
 void AppendBigEndian(std::string &out, const Number *values, Int_t n)
 {
    if (n <= 0) return;
    static_assert(sizeof(Number) == 4 || sizeof(Number) == 8, "4- or 8-byte numbers");
+   using Word = std::conditional_t<sizeof(Number) == 4, UInt_t, ULong64_t>;
    const std::size_t start = out.size();
    out.resize(start + std::size_t(n) * sizeof(Number));
    char *dest = &out[start];
-   std::memcpy(dest, values, std::size_t(n) * sizeof(Number));
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
    for (Int_t i = 0; i < n; ++i, dest += sizeof(Number)) {
-      if constexpr (sizeof(Number) == 4) {
-         UInt_t word;
-         std::memcpy(&word, dest, 4);
+      Word word;
+      std::memcpy(&word, &values[i], sizeof(Number));
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+      if constexpr (sizeof(Number) == 4)
          word = __builtin_bswap32(word);
-         std::memcpy(dest, &word, 4);
-      } else {
-         ULong64_t word;
-         std::memcpy(&word, dest, 8);
+      else
          word = __builtin_bswap64(word);
-         std::memcpy(dest, &word, 8);
-      }
-   }
 #endif
+      std::memcpy(dest, &word, sizeof(Number));
+   }
 }
 } // namespace
 
