@@ -79,6 +79,38 @@ TEST(TFileRoundTrip, KeysAndStreamerInfoReadBack)
    }
 }
 
+// A record of several compression blocks, each deflated in pieces side
+// by side, decompresses to the very bytes written uncompressed.
+TEST(TFileRoundTrip, LargeRecordsDecompressWhole)
+{
+   ScratchDir dir;
+   const Int_t bins = 5000000; // 20 MB of contents: two blocks of at most 16 MB
+   TH1F h("big", "A large histogram", bins, 0, 1);
+   h.SetDirectory(nullptr);
+   for (Int_t bin = 1; bin <= bins; bin += 3) h.SetBinContent(bin, Double_t(bin % 1009) * 0.5);
+   std::string plain;
+   for (Int_t compress : {0, 101, 109}) {
+      SCOPED_TRACE(compress);
+      const std::string name = dir.File("big.root");
+      {
+         TFile out(name.c_str(), "RECREATE", "", compress);
+         EXPECT_GT(out.WriteTObject(&h), 0);
+         out.Close();
+         ASSERT_FALSE(out.IsZombie());
+      }
+      TFile in(name.c_str());
+      const TKey *key = in.FindKey("big");
+      ASSERT_NE(key, nullptr);
+      EXPECT_EQ(key->GetNbytes() - key->GetKeylen() < key->GetObjlen(), compress != 0);
+      std::string record;
+      ASSERT_TRUE(in.ReadObjectBuffer(*key, record));
+      if (compress == 0)
+         plain = record;
+      else
+         EXPECT_TRUE(record == plain);
+   }
+}
+
 // The versions and checksums of a class are ROOT's: the checksum is
 // computed from the members as TStreamerInfo::GetCheckSum does, so one
 // class gets one checksum in every file.
