@@ -411,6 +411,7 @@ Bool_t TFile::ReadFile()
          return kFALSE;
       }
       pos += std::size_t(key->GetKeylen());
+      key->SetFile(this);
       fKeys->Add(key);
    }
    return kTRUE;
@@ -519,13 +520,5 @@ void TFile::ls(Option_t *) const
 TObject *TFile::Get(const char *namecycle)
 {
    TKey *key = FindKey(namecycle);
-   if (!key) return nullptr;
-   std::string buffer;
-   if (!ReadObjectBuffer(*key, buffer)) {
-      Error("Get", "the record of %s in file %s is corrupted", namecycle, GetName());
-      return nullptr;
-   }
-   Error("Get", "objects of class %s cannot be read back by this framework (key %s;%d)", key->GetClassName(),
-         key->GetName(), key->GetCycle());
-   return nullptr;
+   return key ? key->ReadObj() : nullptr;
 }

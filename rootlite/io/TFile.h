@@ -66,9 +66,9 @@ public:
    // The keys of the top directory (TKey), in the order written.
    TList *GetListOfKeys() const { return fKeys; }
    TKey *FindKey(const char *namecycle) const;
-   // The object of "name" or "name;cycle" (the highest cycle by default).
-   // Rebuilding objects from their records is not done yet: the record is
-   // found and decompressed, then null is returned with an error.
+   // The object of "name" or "name;cycle" (the highest cycle by default),
+   // rebuilt from its record (TKey::ReadObj; the caller owns it); null
+   // when there is no such key or the object cannot be read back.
    TObject *Get(const char *namecycle) override;
    template <class T>
    void GetObject(const char *namecycle, T *&ptr)

@@ -4,16 +4,23 @@
 #include "ScratchDir.h"
 
 #include "TCanvas.h"
+#include "TError.h"
 #include "TFile.h"
+#include "TGraph.h"
+#include "TH1D.h"
 #include "TH1F.h"
+#include "TH2D.h"
 #include "TKey.h"
 #include "TList.h"
+#include "TMemberReader.h"
 #include "TROOT.h"
 #include "TSystem.h"
 #include "TTree.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -101,6 +108,171 @@ TEST(TFileRoundTrip, StreamerInfoIsTheSameInEveryFile)
    ASSERT_EQ(titles.size(), 2u);
    EXPECT_EQ(titles[0], titles[1]);
    EXPECT_EQ(titles[0].rfind("version 8 checksum ", 0), 0u);
+}
+
+// What a reader of the object sees: names, titles, attributes, binning,
+// bin contents and errors, statistics, points.
+std::string Describe(const TObject &obj)
+{
+   std::ostringstream out;
+   out.precision(17);
+   out << obj.ClassName() << " " << obj.GetName() << " '" << obj.GetTitle() << "' bits " << obj.TestBits(~0u);
+   auto attributes = [&](const auto &o) {
+      out << " line " << o.GetLineColor() << "/" << o.GetLineStyle() << "/" << o.GetLineWidth() << " fill "
+          << o.GetFillColor() << "/" << o.GetFillStyle() << " marker " << o.GetMarkerColor() << "/"
+          << o.GetMarkerStyle() << "/" << o.GetMarkerSize() << "\n";
+   };
+   if (const auto *h = dynamic_cast<const TH1 *>(&obj)) {
+      attributes(*h);
+      for (const TAxis *axis : {h->GetXaxis(), h->GetYaxis(), h->GetZaxis()}) {
+         out << " axis " << axis->GetName() << " '" << axis->GetTitle() << "' " << axis->GetNdivisions() << " "
+             << axis->GetLabelSize() << " " << axis->GetTitleOffset() << " " << axis->GetTitleColor() << " range "
+             << axis->GetFirst() << "-" << axis->GetLast() << " edges";
+         for (Int_t bin = 1; bin <= axis->GetNbins() + 1; ++bin) out << " " << axis->GetBinLowEdge(bin);
+         out << "\n";
+      }
+      for (Int_t bin = 0; bin < h->GetNcells(); ++bin)
+         out << " " << h->GetBinContent(bin) << "+-" << h->GetBinError(bin);
+      Double_t stats[TH1::kNstat] = {0};
+      h->GetStats(stats);
+      out << "\n entries " << h->GetEntries() << " stats";
+      for (Double_t stat : stats) out << " " << stat;
+      out << " max " << h->GetMaximumStored() << " min " << h->GetMinimumStored() << " option '" << h->GetOption()
+          << "' errors " << h->GetSumw2N();
+   }
+   if (const auto *gr = dynamic_cast<const TGraph *>(&obj)) {
+      attributes(*gr);
+      for (Int_t i = 0; i < gr->GetN(); ++i) out << " (" << gr->GetPointX(i) << "," << gr->GetPointY(i) << ")";
+      out << " max " << gr->GetMaximum() << " min " << gr->GetMinimum();
+   }
+   return out.str();
+}
+
+TEST(TFileRoundTrip, OurOwnTFileReadsBackWhatItWroteObjectsEqual)
+{
+   TH1::AddDirectory(kFALSE);
+   struct Case {
+      const char *fName;
+      std::function<std::unique_ptr<TObject>()> fMake;
+   };
+   const std::vector<Case> cases = {
+      {"TH1F with attributes and a range",
+       [] {
+          auto h = std::make_unique<TH1F>("dose", "Dose;depth [mm];dose [Gy]", 20, -1.5, 8.5);
+          for (Int_t i = 0; i < 100; ++i) h->Fill(0.07 * i * i - 1, 0.5 + 0.01 * i);
+          h->SetLineColor(kRed + 1);
+          h->SetLineWidth(3);
+          h->SetFillColor(kAzure - 9);
+          h->SetFillStyle(3004);
+          h->SetMarkerStyle(kFullCircle);
+          h->SetMarkerSize(1.5);
+          h->SetMaximum(12);
+          h->SetOption("hist");
+          h->GetXaxis()->SetNdivisions(505);
+          h->GetXaxis()->SetRange(2, 15);
+          h->GetYaxis()->SetTitleOffset(1.4f);
+          h->GetYaxis()->SetTitleColor(kBlue);
+          return std::unique_ptr<TObject>(std::move(h));
+       }},
+      {"TH1D with variable bins and errors",
+       [] {
+          const Double_t edges[] = {0, 0.5, 2, 2.25, 7};
+          auto h = std::make_unique<TH1D>("ebr", "EBR", 4, edges);
+          h->Sumw2();
+          for (Double_t x : {0.1, 1.0, 1.5, 2.2, 6.9, 8.0, -3.0}) h->Fill(x, x + 2);
+          h->SetMinimum(0);
+          return std::unique_ptr<TObject>(std::move(h));
+       }},
+      {"empty TH1D", [] { return std::unique_ptr<TObject>(std::make_unique<TH1D>("empty", "", 1, 0, 1)); }},
+      {"TH2D",
+       [] {
+          auto h = std::make_unique<TH2D>("map", "Map;x;y;z", 4, 0, 4, 3, -1, 2);
+          for (Int_t i = 0; i < 30; ++i) h->Fill(0.13 * i, 0.1 * i - 1, i);
+          h->GetZaxis()->SetLabelSize(0.02f);
+          return std::unique_ptr<TObject>(std::move(h));
+       }},
+      {"TGraph",
+       [] {
+          const Double_t x[] = {0, 1.25, 2.5, 10}, y[] = {3, -1, 4.5, 1e-9};
+          auto gr = std::make_unique<TGraph>(4, x, y);
+          gr->SetNameTitle("cells", "Cells;day;count");
+          gr->SetLineColor(kGreen + 2);
+          gr->SetMarkerStyle(kOpenSquare);
+          gr->SetMaximum(5);
+          return std::unique_ptr<TObject>(std::move(gr));
+       }},
+      {"empty TGraph", [] { return std::unique_ptr<TObject>(std::make_unique<TGraph>()); }},
+   };
+   ScratchDir dir;
+   const std::string name = dir.File("objects.root");
+   for (Int_t compress : {101, 0}) {
+      std::vector<std::unique_ptr<TObject>> written;
+      {
+         TFile out(name.c_str(), "RECREATE", "", compress);
+         for (const Case &c : cases) {
+            written.push_back(c.fMake());
+            EXPECT_GT(out.WriteTObject(written.back().get(), c.fName), 0) << c.fName;
+         }
+         out.Close();
+      }
+      TFile in(name.c_str());
+      ASSERT_TRUE(in.IsOpen());
+      for (std::size_t i = 0; i < cases.size(); ++i) {
+         SCOPED_TRACE(std::string(cases[i].fName) + ", compression " + std::to_string(compress));
+         std::unique_ptr<TObject> read(in.Get(cases[i].fName));
+         ASSERT_NE(read, nullptr);
+         EXPECT_EQ(Describe(*read), Describe(*written[i]));
+         TObject *again = nullptr;
+         in.GetObject(cases[i].fName, again);
+         std::unique_ptr<TObject> owned(again);
+         ASSERT_NE(owned, nullptr);
+         EXPECT_EQ(Describe(*owned), Describe(*written[i]));
+      }
+      TH1D *wrongClass = reinterpret_cast<TH1D *>(1);
+      in.GetObject("TGraph", wrongClass);
+      EXPECT_EQ(wrongClass, nullptr);
+   }
+   TH1::AddDirectory(kTRUE);
+}
+
+// A short or corrupt record gives ROOT's error and no object; the reader
+// stays inside the record whatever its bytes say.
+TEST(TFileRoundTrip, CorruptRecordsGiveNoObject)
+{
+   TH1::AddDirectory(kFALSE);
+   ScratchDir dir;
+   const std::string name = dir.File("h.root");
+   {
+      TFile out(name.c_str(), "RECREATE", "", 0);
+      TH1F h("h", "h", 3, 0, 3);
+      h.Fill(1);
+      out.WriteTObject(&h);
+      out.Close();
+   }
+   TFile in(name.c_str());
+   TKey *key = in.FindKey("h");
+   ASSERT_NE(key, nullptr);
+   std::string record;
+   ASSERT_TRUE(in.ReadObjectBuffer(*key, record));
+   std::unique_ptr<TObject> whole(TMemberReader(record, key->GetKeylen()).ReadObject("TH1F"));
+   ASSERT_NE(whole, nullptr);
+   for (std::size_t cut : {std::size_t(0), std::size_t(5), record.size() / 2, record.size() - 1}) {
+      SCOPED_TRACE(cut);
+      const std::string shortRecord = record.substr(0, cut);
+      EXPECT_EQ(TMemberReader(shortRecord, key->GetKeylen()).ReadObject("TH1F"), nullptr);
+   }
+   // Every byte in turn set to 0xff: a wrong count, version or length.
+   const Int_t level = gErrorIgnoreLevel;
+   gErrorIgnoreLevel = kBreak;
+   for (std::size_t at = 0; at < record.size(); ++at) {
+      std::string bad = record;
+      bad[at] = char(0xff);
+      std::unique_ptr<TObject> obj(TMemberReader(bad, key->GetKeylen()).ReadObject("TH1F"));
+      (void)obj;
+   }
+   gErrorIgnoreLevel = level;
+   EXPECT_EQ(TMemberReader(record, key->GetKeylen()).ReadObject("TCanvasOfNoKind"), nullptr);
+   TH1::AddDirectory(kTRUE);
 }
 
 // Whole or absent: a file in a directory that cannot take it is refused
