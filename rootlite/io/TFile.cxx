@@ -34,6 +34,12 @@ std::vector<std::pair<TString, TFile::Writer_t>> &Writers()
    static std::vector<std::pair<TString, TFile::Writer_t>> writers;
    return writers;
 }
+
+std::vector<std::pair<TString, TFile::Reader_t>> &Readers()
+{
+   static std::vector<std::pair<TString, TFile::Reader_t>> readers;
+   return readers;
+}
 } // namespace
 
 TFile::TFile() : fKeys(new TList), fRecords(new TList) {}
@@ -114,6 +120,18 @@ TFile *TFile::Open(const char *name, Option_t *option, const char *ftitle, Int_t
 void TFile::RegisterWriter(const char *className, Writer_t writer)
 {
    Writers().emplace_back(className, writer);
+}
+
+void TFile::RegisterReader(const char *className, Reader_t reader)
+{
+   Readers().emplace_back(className, reader);
+}
+
+TFile::Reader_t TFile::FindReader(const char *className)
+{
+   for (const auto &reader : Readers())
+      if (reader.first == className) return reader.second;
+   return nullptr;
 }
 
 Bool_t TFile::cd()
@@ -444,6 +462,13 @@ Bool_t TFile::ReadObjectBuffer(const TKey &key, std::string &buffer) const
       in += kZipHeader + zipped;
       out += length;
    }
+   return kTRUE;
+}
+
+Bool_t TFile::ReadKey(Long64_t seek, TKey &key) const
+{
+   if (seek < kBEGIN || std::size_t(seek) >= fData.size() || !key.ReadHeader(fData, std::size_t(seek))) return kFALSE;
+   key.SetFile(const_cast<TFile *>(this));
    return kTRUE;
 }
 

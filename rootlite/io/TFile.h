@@ -104,6 +104,13 @@ public:
    // WriteTObject hands its objects to writer.
    using Writer_t = Int_t (*)(TFile &file, const TObject &obj, const char *name);
    static void RegisterWriter(const char *className, Writer_t writer);
+   // ... and reads them back itself (TKey::ReadObj hands it the key and
+   // the record's decompressed object); null, with ROOT's error, on failure.
+   using Reader_t = TObject *(*)(TFile &file, const TKey &key, const std::string &record);
+   static void RegisterReader(const char *className, Reader_t reader);
+   static Reader_t FindReader(const char *className);
+   // The header of the record at seek (a basket's); false when it does not fit.
+   Bool_t ReadKey(Long64_t seek, TKey &key) const;
 
    // The object's bytes of a key, decompressed; false when corrupt.
    Bool_t ReadObjectBuffer(const TKey &key, std::string &buffer) const;

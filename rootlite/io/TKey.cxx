@@ -93,6 +93,7 @@ TObject *TKey::ReadObj()
             fFile ? fFile->GetName() : "(none)");
       return nullptr;
    }
+   if (TFile::Reader_t reader = TFile::FindReader(fClassName.Data())) return reader(*fFile, *this, buffer);
    TMemberReader reader(buffer, fKeylen);
    return reader.ReadObject(fClassName.Data());
 }

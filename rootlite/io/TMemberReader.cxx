@@ -233,6 +233,16 @@ void TMemberReader::Fail(const char *location, const char *fmt, ...)
    throw Failure{};
 }
 
+Bool_t TMemberReader::Guard(const std::function<void()> &body)
+{
+   try {
+      body();
+   } catch (const Failure &) {
+      return kFALSE;
+   }
+   return kTRUE;
+}
+
 void TMemberReader::Need(std::size_t n)
 {
    if (n > fBuffer.size() - fPos)
@@ -269,6 +279,54 @@ Double_t TMemberReader::ReadDouble()
    Double_t value;
    std::memcpy(&value, &bits, sizeof(value));
    return value;
+}
+
+Long64_t TMemberReader::ReadLong64()
+{
+   Need(8);
+   const Long64_t value = TBufferFile::ReadSeek(fBuffer, fPos, kTRUE);
+   fPos += 8;
+   return value;
+}
+
+void TMemberReader::SkipCounted()
+{
+   const UInt_t count = ReadUInt();
+   if (!(count & TBufferFile::kByteCountMask)) Fail("TBufferFile::ReadVersion", "no byte count where one belongs");
+   Need(count & ~TBufferFile::kByteCountMask);
+   fPos += count & ~TBufferFile::kByteCountMask;
+}
+
+std::string TMemberReader::SkipObjectAny()
+{
+   const UInt_t tag = ReadUInt();
+   if (tag == 0 || !(tag & TBufferFile::kByteCountMask)) return std::string();
+   const std::size_t end = fPos + (tag & ~TBufferFile::kByteCountMask);
+   if (end > fBuffer.size())
+      Fail("TBufferFile::CheckCount", "buffer offset too large (larger than %d)", Int_t(fBuffer.size()));
+   std::string className = ReadClassTag(end);
+   fPos = end;
+   return className;
+}
+
+/// A class tag: the class's name on its first use, later a reference.
+std::string TMemberReader::ReadClassTag(std::size_t end)
+{
+   const UInt_t classTag = UInt_t(fTagOffset) + UInt_t(fPos) + TBufferFile::kMapOffset;
+   const UInt_t clTag = ReadUInt();
+   if (clTag == TBufferFile::kNewClassTag) {
+      const std::size_t nul = fBuffer.find('\0', fPos);
+      if (nul == std::string::npos || nul >= end)
+         Fail("TBufferFile::ReadClass", "class name runs past the object's end");
+      std::string className = fBuffer.substr(fPos, nul - fPos);
+      fPos = nul + 1;
+      fClassTags[classTag] = className;
+      return className;
+   }
+   const auto known = fClassTags.find(clTag & ~TBufferFile::kClassMask);
+   if (!(clTag & TBufferFile::kClassMask) || known == fClassTags.end())
+      Fail("TBufferFile::ReadClass", "got wrong class tag: %u", clTag);
+   return known->second;
 }
 
 Float_t TMemberReader::ReadFloat()
@@ -353,22 +411,7 @@ std::unique_ptr<TObject> TMemberReader::ReadObjectAny(TObject *&ref)
    const std::size_t end = fPos + (tag & ~TBufferFile::kByteCountMask);
    if (end > fBuffer.size())
       Fail("TBufferFile::CheckCount", "buffer offset too large (larger than %d)", Int_t(fBuffer.size()));
-   const UInt_t classTag = UInt_t(fTagOffset) + UInt_t(fPos) + TBufferFile::kMapOffset;
-   const UInt_t clTag = ReadUInt();
-   std::string className;
-   if (clTag == TBufferFile::kNewClassTag) {
-      const std::size_t nul = fBuffer.find('\0', fPos);
-      if (nul == std::string::npos || nul >= end)
-         Fail("TBufferFile::ReadClass", "class name runs past the object's end");
-      className = fBuffer.substr(fPos, nul - fPos);
-      fPos = nul + 1;
-      fClassTags[classTag] = className;
-   } else {
-      const auto known = fClassTags.find(clTag & ~TBufferFile::kClassMask);
-      if (!(clTag & TBufferFile::kClassMask) || known == fClassTags.end())
-         Fail("TBufferFile::ReadClass", "got wrong class tag: %u", clTag);
-      className = known->second;
-   }
+   const std::string className = ReadClassTag(end);
    const UInt_t objectTag = UInt_t(fTagOffset) + UInt_t(start) + TBufferFile::kMapOffset;
    const Kind *kind = FindKind(className);
    if (!kind) {
@@ -540,13 +583,9 @@ void TMemberReader::MemberStruct(const char *name, const char *typeName, const B
       const UInt_t count = ReadUInt();
       if (count == 0) return;
       outerEnd = fPos + (count & ~TBufferFile::kByteCountMask);
-      const UInt_t classTag = UInt_t(fTagOffset) + UInt_t(fPos) + TBufferFile::kMapOffset;
-      if (ReadUInt() == TBufferFile::kNewClassTag) {
-         const std::size_t nul = fBuffer.find('\0', fPos);
-         if (nul == std::string::npos) Fail("TBufferFile::ReadClass", "class name runs past the buffer's end");
-         fClassTags[classTag] = fBuffer.substr(fPos, nul - fPos);
-         fPos = nul + 1;
-      }
+      if (outerEnd > fBuffer.size())
+         Fail("TBufferFile::CheckCount", "buffer offset too large (larger than %d)", Int_t(fBuffer.size()));
+      ReadClassTag(outerEnd);
    }
    const std::string outer = fPrefix;
    fPrefix += std::string(name) + ".";

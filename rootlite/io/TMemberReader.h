@@ -74,19 +74,34 @@ public:
    // Sets a histogram from its values; a fault found in them, or null.
    static const char *FillHistogram(TH1 &h, Values_t &values);
 
-private:
-   struct Failure {};
+   // For readers of their own classes (TTree): reads that stay inside
+   // the record, run by Guard, which is false once one has failed (ROOT's
+   // error given by Fail).
+   Bool_t Guard(const std::function<void()> &body);
    [[noreturn]] void Fail(const char *location, const char *fmt, ...);
-   void Need(std::size_t n);
    UInt_t ReadUInt();
    UShort_t ReadUShort();
    UChar_t ReadUChar();
+   Long64_t ReadLong64();
    Double_t ReadDouble();
    Float_t ReadFloat();
    TString ReadTString();
    // A version with its byte count (when there is one): the end it gives.
+   // className (null: any version) names the class whose version it must be.
    std::size_t ReadVersion(const char *className, Bool_t withCount);
    void CheckByteCount(std::size_t end, const char *className);
+   // Past a part that starts with its byte count (a base, an object).
+   void SkipCounted();
+   // Past an object behind a pointer; its class name, or "" for null or
+   // a reference.
+   std::string SkipObjectAny();
+   // A class tag, inside an object ending at end: the class's name.
+   std::string ReadClassTag(std::size_t end);
+   std::size_t Position() const { return fPos; }
+
+private:
+   struct Failure {};
+   void Need(std::size_t n);
    // An object behind a TObject pointer: null, a reference or a new object.
    std::unique_ptr<TObject> ReadObjectAny(TObject *&ref);
    // The members of obj's class (version and byte count first), into values.

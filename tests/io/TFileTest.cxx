@@ -11,6 +11,7 @@
 #include "TH1F.h"
 #include "TH2D.h"
 #include "TKey.h"
+#include "TLeaf.h"
 #include "TList.h"
 #include "TMemberReader.h"
 #include "TROOT.h"
@@ -145,6 +146,17 @@ std::string Describe(const TObject &obj)
       for (Int_t i = 0; i < gr->GetN(); ++i) out << " (" << gr->GetPointX(i) << "," << gr->GetPointY(i) << ")";
       out << " max " << gr->GetMaximum() << " min " << gr->GetMinimum();
    }
+   if (const auto *tree = dynamic_cast<const TTree *>(&obj)) {
+      auto *t = const_cast<TTree *>(tree);
+      attributes(*t);
+      out << " entries " << t->GetEntries() << " branches";
+      for (TObject *branch : *t->GetListOfBranches()) out << " " << branch->GetName() << ":" << branch->GetTitle();
+      for (Long64_t entry = 0; entry < t->GetEntries(); ++entry) {
+         t->GetEntry(entry);
+         out << "\n";
+         for (TObject *leaf : *t->GetListOfLeaves()) out << " " << static_cast<TLeaf *>(leaf)->GetValue();
+      }
+   }
    return out.str();
 }
 
@@ -201,7 +213,38 @@ TEST(TFileRoundTrip, OurOwnTFileReadsBackWhatItWroteObjectsEqual)
           gr->SetMaximum(5);
           return std::unique_ptr<TObject>(std::move(gr));
        }},
-      {"empty TGraph", [] { return std::unique_ptr<TObject>(std::make_unique<TGraph>()); }},
+      {"empty TGraph",
+       [] {
+          auto gr = std::make_unique<TGraph>();
+          gr->SetName("none");
+          return std::unique_ptr<TObject>(std::move(gr));
+       }},
+      {"TTree of every leaf type",
+       [] {
+          auto tree = std::make_unique<TTree>("cellEvol", "Cells", 99, nullptr);
+          std::istringstream table("1.5 -2 4000000000 0.25 -9000000000 -7 65535 -5 200 1\n"
+                                   "-0 3 0 1e-30 12345678901 32767 0 127 0 0\n");
+          tree->ReadStream(table, "d/D:i/I:u/i:f/F:l/L:s/S:us/s:b/B:ub/b:o/O");
+          tree->SetMarkerStyle(kFullDotLarge);
+          tree->SetScanField(0);
+          return std::unique_ptr<TObject>(std::move(tree));
+       }},
+      {"TTree without entries",
+       [] {
+          auto tree = std::make_unique<TTree>("degIrrad", "", 99, nullptr);
+          std::istringstream table("");
+          tree->ReadStream(table, "date/D:index/I");
+          return std::unique_ptr<TObject>(std::move(tree));
+       }},
+      {"TTree larger than one basket",
+       [] {
+          auto tree = std::make_unique<TTree>("big", "Big", 99, nullptr);
+          std::ostringstream rows;
+          for (Int_t i = 0; i < 9000; ++i) rows << i * 0.5 << " " << i << "\n";
+          std::istringstream table(rows.str());
+          tree->ReadStream(table, "x/D:n/I");
+          return std::unique_ptr<TObject>(std::move(tree));
+       }},
    };
    ScratchDir dir;
    const std::string name = dir.File("objects.root");
@@ -211,7 +254,7 @@ TEST(TFileRoundTrip, OurOwnTFileReadsBackWhatItWroteObjectsEqual)
          TFile out(name.c_str(), "RECREATE", "", compress);
          for (const Case &c : cases) {
             written.push_back(c.fMake());
-            EXPECT_GT(out.WriteTObject(written.back().get(), c.fName), 0) << c.fName;
+            EXPECT_GT(out.WriteTObject(written.back().get()), 0) << c.fName;
          }
          out.Close();
       }
@@ -219,59 +262,69 @@ TEST(TFileRoundTrip, OurOwnTFileReadsBackWhatItWroteObjectsEqual)
       ASSERT_TRUE(in.IsOpen());
       for (std::size_t i = 0; i < cases.size(); ++i) {
          SCOPED_TRACE(std::string(cases[i].fName) + ", compression " + std::to_string(compress));
-         std::unique_ptr<TObject> read(in.Get(cases[i].fName));
+         const char *name = written[i]->GetName();
+         std::unique_ptr<TObject> read(in.Get(name));
          ASSERT_NE(read, nullptr);
          EXPECT_EQ(Describe(*read), Describe(*written[i]));
          TObject *again = nullptr;
-         in.GetObject(cases[i].fName, again);
+         in.GetObject((std::string(name) + ";1").c_str(), again);
          std::unique_ptr<TObject> owned(again);
          ASSERT_NE(owned, nullptr);
          EXPECT_EQ(Describe(*owned), Describe(*written[i]));
       }
       TH1D *wrongClass = reinterpret_cast<TH1D *>(1);
-      in.GetObject("TGraph", wrongClass);
+      in.GetObject("cells", wrongClass);
       EXPECT_EQ(wrongClass, nullptr);
    }
    TH1::AddDirectory(kTRUE);
 }
 
 // A short or corrupt record gives ROOT's error and no object; the reader
-// stays inside the record whatever its bytes say.
+// stays inside the record (and the file) whatever its bytes say.
 TEST(TFileRoundTrip, CorruptRecordsGiveNoObject)
 {
    TH1::AddDirectory(kFALSE);
    ScratchDir dir;
-   const std::string name = dir.File("h.root");
+   const std::string name = dir.File("objects.root");
    {
       TFile out(name.c_str(), "RECREATE", "", 0);
       TH1F h("h", "h", 3, 0, 3);
       h.Fill(1);
       out.WriteTObject(&h);
+      TTree tree("t", "t", 99, nullptr);
+      std::istringstream table("1 2\n3 4\n");
+      tree.ReadStream(table, "a/D:b/I");
+      out.WriteTObject(&tree);
       out.Close();
    }
    TFile in(name.c_str());
-   TKey *key = in.FindKey("h");
-   ASSERT_NE(key, nullptr);
-   std::string record;
-   ASSERT_TRUE(in.ReadObjectBuffer(*key, record));
-   std::unique_ptr<TObject> whole(TMemberReader(record, key->GetKeylen()).ReadObject("TH1F"));
-   ASSERT_NE(whole, nullptr);
-   for (std::size_t cut : {std::size_t(0), std::size_t(5), record.size() / 2, record.size() - 1}) {
-      SCOPED_TRACE(cut);
-      const std::string shortRecord = record.substr(0, cut);
-      EXPECT_EQ(TMemberReader(shortRecord, key->GetKeylen()).ReadObject("TH1F"), nullptr);
+   for (const char *keyname : {"h", "t"}) {
+      SCOPED_TRACE(keyname);
+      TKey *key = in.FindKey(keyname);
+      ASSERT_NE(key, nullptr);
+      auto read = [&](const std::string &record) {
+         if (TFile::Reader_t reader = TFile::FindReader(key->GetClassName()))
+            return std::unique_ptr<TObject>(reader(in, *key, record));
+         return std::unique_ptr<TObject>(TMemberReader(record, key->GetKeylen()).ReadObject(key->GetClassName()));
+      };
+      std::string record;
+      ASSERT_TRUE(in.ReadObjectBuffer(*key, record));
+      ASSERT_NE(read(record), nullptr);
+      for (std::size_t cut : {std::size_t(0), std::size_t(5), record.size() / 2, record.size() - 1}) {
+         SCOPED_TRACE(cut);
+         EXPECT_EQ(read(record.substr(0, cut)), nullptr);
+      }
+      // Every byte in turn set to 0xff: a wrong count, version, length or place.
+      const Int_t level = gErrorIgnoreLevel;
+      gErrorIgnoreLevel = kBreak;
+      for (std::size_t at = 0; at < record.size(); ++at) {
+         std::string bad = record;
+         bad[at] = char(0xff);
+         read(bad);
+      }
+      gErrorIgnoreLevel = level;
    }
-   // Every byte in turn set to 0xff: a wrong count, version or length.
-   const Int_t level = gErrorIgnoreLevel;
-   gErrorIgnoreLevel = kBreak;
-   for (std::size_t at = 0; at < record.size(); ++at) {
-      std::string bad = record;
-      bad[at] = char(0xff);
-      std::unique_ptr<TObject> obj(TMemberReader(bad, key->GetKeylen()).ReadObject("TH1F"));
-      (void)obj;
-   }
-   gErrorIgnoreLevel = level;
-   EXPECT_EQ(TMemberReader(record, key->GetKeylen()).ReadObject("TCanvasOfNoKind"), nullptr);
+   EXPECT_EQ(TMemberReader("", 0).ReadObject("TCanvasOfNoKind"), nullptr);
    TH1::AddDirectory(kTRUE);
 }
 
