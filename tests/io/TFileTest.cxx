@@ -1,6 +1,7 @@
 // Our TFile reading back what it wrote: the keys with their classes and
 // cycles, the StreamerInfo of every class written, the records whole
-// after compression; and a file that cannot be written is not there.
+// after compression, the objects rebuilt equal to those written, corrupt
+// records refused; and a file that cannot be written is not there.
 #include "ScratchDir.h"
 
 #include "TCanvas.h"
