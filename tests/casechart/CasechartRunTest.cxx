@@ -393,8 +393,9 @@ TEST(CasechartReport, HostileResultFilesGiveANormalReport)
          CommandRun run = Casechart(std::string("w Col -b --save ") + file, dir.Path());
          EXPECT_EQ(run.fStatus, 0) << run.fErr;
          // JSON is written without painting: no painter's warning
-         if (!c.fErr.empty() && (file[4] == 's' || c.fErr.rfind("Warning", 0) != 0))
+         if (!c.fErr.empty() && (file[4] == 's' || c.fErr.rfind("Warning", 0) != 0)) {
             EXPECT_NE(run.fErr.find(c.fErr + "\n"), std::string::npos) << run.fErr;
+         }
          EXPECT_NE(run.fErr.find(std::string(" file ") + file + " has been created"), std::string::npos) << run.fErr;
       }
       int status = -1;
