@@ -485,25 +485,25 @@ void TMemberReader::Member(const char *name, const char *)
 }
 
 /// A TArray: its length, then the values; a C array: whether it exists,
-/// then as many values as its counter says.
-void TMemberReader::MemberArray(const char *name, const Double_t *, Int_t, const char *counter)
+/// then as many values as its counter says. Floats are kept as doubles.
+void TMemberReader::ReadArray(const char *name, const char *counter, Bool_t floats)
 {
-   Double_t n = counter ? (ReadUChar() ? Counter(counter) : 0) : Int_t(ReadUInt());
-   if (n < 0 || n * 8 > Double_t(fBuffer.size() - fPos))
+   const Double_t n = counter ? (ReadUChar() ? Counter(counter) : 0) : Int_t(ReadUInt());
+   if (n < 0 || n * (floats ? 4 : 8) > Double_t(fBuffer.size() - fPos))
       Fail("TBufferFile::ReadFastArray", "array %s of %g values longer than the buffer", name, n);
    std::vector<Double_t> &values = Put(name).fArray;
    values.resize(std::size_t(n));
-   for (Double_t &value : values) value = ReadDouble();
+   for (Double_t &value : values) value = floats ? ReadFloat() : ReadDouble();
+}
+
+void TMemberReader::MemberArray(const char *name, const Double_t *, Int_t, const char *counter)
+{
+   ReadArray(name, counter, kFALSE);
 }
 
 void TMemberReader::MemberArray(const char *name, const Float_t *, Int_t, const char *counter)
 {
-   Double_t n = counter ? (ReadUChar() ? Counter(counter) : 0) : Int_t(ReadUInt());
-   if (n < 0 || n * 4 > Double_t(fBuffer.size() - fPos))
-      Fail("TBufferFile::ReadFastArray", "array %s of %g values longer than the buffer", name, n);
-   std::vector<Double_t> &values = Put(name).fArray;
-   values.resize(std::size_t(n));
-   for (Double_t &value : values) value = ReadFloat();
+   ReadArray(name, counter, kTRUE);
 }
 
 void TMemberReader::MemberVector(const char *name, const std::vector<Double_t> &, const char *type)

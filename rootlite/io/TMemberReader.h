@@ -108,6 +108,7 @@ private:
    void StreamIn(TObject &obj, Values_t &values, const std::string &prefix);
    Value &Put(const char *name);
    Double_t Counter(const char *counter) const;
+   void ReadArray(const char *name, const char *counter, Bool_t floats);
 
    const std::string &fBuffer;
    std::size_t fPos = 0;
