@@ -26,6 +26,7 @@ class TVirtualHistPainter;
 
 class TH1 : public TNamed, public TAttLine, public TAttFill, public TAttMarker {
    friend class TBufferJSON; // writes the members in ROOT's JSON form
+   friend class TMemberReader; // reads them back from a file
 
 public:
    enum EStatusBits {

@@ -36,6 +36,12 @@ std::vector<std::pair<TString, TFile::Writer_t>> &Writers()
    static std::vector<std::pair<TString, TFile::Writer_t>> writers;
    return writers;
 }
+
+std::vector<std::pair<TString, TFile::Reader_t>> &Readers()
+{
+   static std::vector<std::pair<TString, TFile::Reader_t>> readers;
+   return readers;
+}
 } // namespace
 
 TFile::TFile() : fKeys(new TList), fRecords(new TList) {}
@@ -132,6 +138,18 @@ void TFile::SetCompressionSettings(Int_t settings)
    Warning("SetCompressionSettings", "compression algorithm %d (%s) is not available: ZLIB is used instead (%d)",
            algorithm, algorithm <= 5 ? kNames[algorithm - 2] : "undefined", 100 + level);
    fCompress = 100 + level;
+}
+
+void TFile::RegisterReader(const char *className, Reader_t reader)
+{
+   Readers().emplace_back(className, reader);
+}
+
+TFile::Reader_t TFile::FindReader(const char *className)
+{
+   for (const auto &reader : Readers())
+      if (reader.first == className) return reader.second;
+   return nullptr;
 }
 
 Bool_t TFile::cd()
@@ -508,6 +526,7 @@ Bool_t TFile::ReadFile()
          return kFALSE;
       }
       pos += std::size_t(key->GetKeylen());
+      key->SetFile(this);
       fKeys->Add(key);
    }
    return kTRUE;
@@ -556,6 +575,13 @@ Bool_t TFile::ReadObjectBuffer(const TKey &key, std::string &buffer) const
          return kFALSE;
       out += length;
    }
+   return kTRUE;
+}
+
+Bool_t TFile::ReadKey(Long64_t seek, TKey &key) const
+{
+   if (seek < kBEGIN || std::size_t(seek) >= fData.size() || !key.ReadHeader(fData, std::size_t(seek))) return kFALSE;
+   key.SetFile(const_cast<TFile *>(this));
    return kTRUE;
 }
 
@@ -632,13 +658,5 @@ void TFile::ls(Option_t *) const
 TObject *TFile::Get(const char *namecycle)
 {
    TKey *key = FindKey(namecycle);
-   if (!key) return nullptr;
-   std::string buffer;
-   if (!ReadObjectBuffer(*key, buffer)) {
-      Error("Get", "the record of %s in file %s is corrupted", namecycle, GetName());
-      return nullptr;
-   }
-   Error("Get", "objects of class %s cannot be read back by this framework (key %s;%d)", key->GetClassName(),
-         key->GetName(), key->GetCycle());
-   return nullptr;
+   return key ? key->ReadObj() : nullptr;
 }

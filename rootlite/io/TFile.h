@@ -7,8 +7,9 @@
 //
 // A file opened for writing is built in memory and written at Close
 // through TAtomicFile (a temporary beside it, renamed once complete): the
-// file is there whole, or not at all. Opened for reading, it reads the keys, the
-// StreamerInfo list and the objects' decompressed records.
+// file is there whole, or not at all. Opened for reading, it reads the keys and the
+// StreamerInfo list, and rebuilds the objects of the histograms, graphs and
+// trees (TKey::ReadObj).
 #ifndef ROOT_TFile
 #define ROOT_TFile
 
@@ -69,9 +70,9 @@ public:
    // The keys of the top directory (TKey), in the order written.
    TList *GetListOfKeys() const { return fKeys; }
    TKey *FindKey(const char *namecycle) const;
-   // The object of "name" or "name;cycle" (the highest cycle by default).
-   // Rebuilding objects from their records is not done yet: the record is
-   // found and decompressed, then null is returned with an error.
+   // The object of "name" or "name;cycle" (the highest cycle by default),
+   // rebuilt from its record (TKey::ReadObj; the caller owns it); null
+   // when there is no such key or the object cannot be read back.
    TObject *Get(const char *namecycle) override;
    template <class T>
    void GetObject(const char *namecycle, T *&ptr)
@@ -107,6 +108,13 @@ public:
    // WriteTObject hands its objects to writer.
    using Writer_t = Int_t (*)(TFile &file, const TObject &obj, const char *name);
    static void RegisterWriter(const char *className, Writer_t writer);
+   // ... and reads them back itself (TKey::ReadObj hands it the key and
+   // the record's decompressed object); null, with ROOT's error, on failure.
+   using Reader_t = TObject *(*)(TFile &file, const TKey &key, const std::string &record);
+   static void RegisterReader(const char *className, Reader_t reader);
+   static Reader_t FindReader(const char *className);
+   // The header of the record at seek (a basket's); false when it does not fit.
+   Bool_t ReadKey(Long64_t seek, TKey &key) const;
 
    // The object's bytes of a key, decompressed; false when corrupt.
    Bool_t ReadObjectBuffer(const TKey &key, std::string &buffer) const;

@@ -1,6 +1,9 @@
 #include "TKey.h"
 
 #include "TBufferFile.h"
+#include "TError.h"
+#include "TFile.h"
+#include "TMemberReader.h"
 
 #include <iostream>
 #include <cstring>
@@ -80,4 +83,17 @@ Bool_t TKey::ReadHeader(const std::string &data, std::size_t pos)
 void TKey::ls(Option_t *) const
 {
    std::cout << "  KEY: " << fClassName << "\t" << fName << ";" << fCycle << "\t" << fTitle << std::endl;
+}
+
+TObject *TKey::ReadObj()
+{
+   std::string buffer;
+   if (!fFile || !fFile->ReadObjectBuffer(*this, buffer)) {
+      Error("ReadObj", "the record of %s;%d in file %s is corrupted", GetName(), fCycle,
+            fFile ? fFile->GetName() : "(none)");
+      return nullptr;
+   }
+   if (TFile::Reader_t reader = TFile::FindReader(fClassName.Data())) return reader(*fFile, *this, buffer);
+   TMemberReader reader(buffer, fKeylen);
+   return reader.ReadObject(fClassName.Data());
 }

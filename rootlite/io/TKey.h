@@ -10,6 +10,7 @@
 #include <string>
 
 class TBufferFile;
+class TFile;
 
 class TKey : public TNamed {
 public:
@@ -41,6 +42,13 @@ public:
    Bool_t ReadHeader(const std::string &data, std::size_t pos);
    void ls(Option_t *option = "") const override;
 
+   // The file the key was read from, which ReadObj reads the object of.
+   TFile *GetFile() const { return fFile; }
+   void SetFile(TFile *file) { fFile = file; }
+   // The object of the record, rebuilt (the caller owns it); null with
+   // ROOT's error when its class cannot be read back or the record is corrupt.
+   TObject *ReadObj();
+
    // The current local time in TDatime's packed form.
    static UInt_t Now();
 
@@ -54,6 +62,7 @@ private:
    Long64_t fSeekKey = 0;
    Long64_t fSeekPdir = 0;
    TString fClassName;
+   TFile *fFile = nullptr;
 };
 
 #endif

@@ -25,8 +25,10 @@
 #include <vector>
 
 namespace {
-// A tree written into a file writes its baskets itself (TTreeFile.cxx).
+// A tree written into a file writes its baskets itself, and reads them back
+// itself (TTreeFile.cxx).
 const Bool_t kWritesItself = (TFile::RegisterWriter("TTree", &TTree::WriteToFile), kTRUE);
+const Bool_t kReadsItself = (TFile::RegisterReader("TTree", &TTree::ReadFromFile), kTRUE);
 } // namespace
 
 TTree::TTree() : fBranches(new TList), fLeaves(new TList) {}

@@ -13,9 +13,11 @@
 #include "TNamed.h"
 
 #include <iosfwd>
+#include <string>
 
 class TBranch;
 class TFile;
+class TKey;
 class TLeaf;
 class TList;
 
@@ -78,6 +80,9 @@ public:
    // every branch as records of their own, then the tree with its
    // branches and leaves, as ROOT's TTree::Write does.
    static Int_t WriteToFile(TFile &file, const TObject &obj, const char *name);
+   // ... and reads it back (TFile::RegisterReader): the tree record's
+   // branches, then each branch's baskets, every entry checked.
+   static TObject *ReadFromFile(TFile &file, const TKey &key, const std::string &record);
 
 private:
    Long64_t fEntries = 0;

@@ -14,10 +14,13 @@
 #include "TFile.h"
 #include "TLeaf.h"
 #include "TList.h"
+#include "TMemberReader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <future>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -118,6 +121,31 @@ struct BasketTable {
    Long64_t fTotBytes = 0;
    Long64_t fZipBytes = 0;
 };
+
+// One value of the leaf's type at data[pos], as WriteValue wrote it.
+Double_t ReadValue(const std::string &data, std::size_t pos, char type)
+{
+   const UInt_t u32 = type == 'D' || type == 'L' || type == 'l' ? 0 : TBufferFile::ReadBig(data, pos, std::size_t(LeafSize(type)));
+   switch (type) {
+   case 'D': {
+      const ULong64_t bits = ULong64_t(TBufferFile::ReadSeek(data, pos, kTRUE));
+      Double_t value;
+      std::memcpy(&value, &bits, sizeof(value));
+      return value;
+   }
+   case 'F': {
+      Float_t value;
+      std::memcpy(&value, &u32, sizeof(value));
+      return value;
+   }
+   case 'I': return Int_t(u32);
+   case 'L': return Double_t(TBufferFile::ReadSeek(data, pos, kTRUE));
+   case 'l': return Double_t(ULong64_t(TBufferFile::ReadSeek(data, pos, kTRUE)));
+   case 'S': return Short_t(u32);
+   case 'B': return Char_t(u32);
+   default: return u32;
+   }
+}
 
 void WriteIOFeatures(TBufferFile &b)
 {
@@ -336,4 +364,115 @@ Int_t TTree::WriteToFile(TFile &file, const TObject &obj, const char *name)
    b.SetByteCount(treepos);
    const TKey *key = file.WriteRecord("TTree", name, tree.GetTitle(), b.Buffer(), kTRUE);
    return key ? key->GetNbytes() : 0;
+}
+
+/// The mirror of WriteToFile: the tree's attributes and counts, then for
+/// each branch its name, descriptor and basket table, then the baskets.
+TObject *TTree::ReadFromFile(TFile &file, const TKey &key, const std::string &record)
+{
+   TMemberReader r(record, key.GetKeylen());
+   auto tree = std::make_unique<TTree>(key.GetName(), key.GetTitle(), 99, nullptr);
+   const Bool_t ok = r.Guard([&] {
+      // The tree's own members up to its branches; its fLeaves (references
+      // to the branches' leaves) and the null pointers after them are not needed.
+      r.ReadVersion(nullptr, kTRUE);
+      r.SkipCounted(); // TNamed: the key has the name and title
+      std::size_t end = r.ReadVersion(nullptr, kTRUE);
+      tree->SetLineColor(Color_t(r.ReadUShort()));
+      tree->SetLineStyle(Style_t(r.ReadUShort()));
+      tree->SetLineWidth(Width_t(r.ReadUShort()));
+      r.CheckByteCount(end, "TAttLine");
+      end = r.ReadVersion(nullptr, kTRUE);
+      tree->SetFillColor(Color_t(r.ReadUShort()));
+      tree->SetFillStyle(Style_t(r.ReadUShort()));
+      r.CheckByteCount(end, "TAttFill");
+      end = r.ReadVersion(nullptr, kTRUE);
+      tree->SetMarkerColor(Color_t(r.ReadUShort()));
+      tree->SetMarkerStyle(Style_t(r.ReadUShort()));
+      tree->SetMarkerSize(r.ReadFloat());
+      r.CheckByteCount(end, "TAttMarker");
+      const Long64_t entries = r.ReadLong64();
+      for (Int_t i = 0; i < 5; ++i) r.ReadLong64(); // the byte counts and fWeight
+      r.ReadUInt();                                // fTimerInterval
+      tree->fScanField = Int_t(r.ReadUInt());
+      r.ReadUInt(); // fUpdate
+      r.ReadUInt(); // fDefaultEntryOffsetLen
+      const Int_t nclusters = Int_t(r.ReadUInt());
+      for (Int_t i = 0; i < 6; ++i) r.ReadLong64(); // fMaxEntries .. fEstimate
+      for (Int_t array = 0; array < 2; ++array)
+         if (r.ReadUChar())
+            for (Int_t i = 0; i < nclusters; ++i) r.ReadLong64();
+      r.SkipCounted(); // fIOFeatures
+      const std::size_t branchesEnd = r.ReadVersion(nullptr, kTRUE);
+      r.ReadUShort(); // the TObjArray's TObject part
+      r.ReadUInt();
+      r.ReadUInt();
+      r.ReadTString();
+      const Int_t nbranches = Int_t(r.ReadUInt());
+      r.ReadUInt(); // lower bound
+      if (entries < 0 || nbranches < 0 || std::size_t(nbranches) > record.size())
+         r.Fail("TTree::Streamer", "tree %s has %lld entries in %d branches", key.GetName(), entries, nbranches);
+      for (Int_t ib = 0; ib < nbranches; ++ib) {
+         const UInt_t count = r.ReadUInt();
+         const std::size_t objectEnd = r.Position() + (count & ~TBufferFile::kByteCountMask);
+         if (!(count & TBufferFile::kByteCountMask) || r.ReadClassTag(objectEnd) != "TBranch")
+            r.Fail("TTree::Streamer", "branch %d of tree %s is not a TBranch", ib, key.GetName());
+         const std::size_t branchEnd = r.ReadVersion(nullptr, kTRUE);
+         end = r.ReadVersion(nullptr, kTRUE);
+         r.ReadUShort(); // TObject
+         r.ReadUInt();
+         r.ReadUInt();
+         const TString name = r.ReadTString();
+         const TString leaflist = r.ReadTString();
+         r.CheckByteCount(end, "TNamed");
+         r.SkipCounted(); // TAttFill
+         for (Int_t i = 0; i < 3; ++i) r.ReadUInt(); // fCompress, fBasketSize, fEntryOffsetLen
+         const Int_t nbaskets = Int_t(r.ReadUInt());
+         r.ReadLong64(); // fEntryNumber
+         r.SkipCounted(); // fIOFeatures
+         r.ReadUInt();    // fOffset
+         const Int_t slots = Int_t(r.ReadUInt());
+         r.ReadUInt(); // fSplitLevel
+         const Long64_t branchEntries = r.ReadLong64();
+         for (Int_t i = 0; i < 3; ++i) r.ReadLong64(); // fFirstEntry, fTotBytes, fZipBytes
+         for (Int_t array = 0; array < 3; ++array) r.SkipCounted(); // fBranches, fLeaves, fBaskets
+         if (slots < 0 || nbaskets < 0 || nbaskets > slots || std::size_t(slots) > record.size() / 4)
+            r.Fail("TBranch::Streamer", "branch %s has %d baskets in %d slots", name.Data(), nbaskets, slots);
+         std::vector<Long64_t> first(std::size_t(slots), 0), seek(std::size_t(slots), 0);
+         if (r.ReadUChar())
+            for (Int_t i = 0; i < slots; ++i) r.ReadUInt();
+         if (r.ReadUChar())
+            for (Long64_t &entry : first) entry = r.ReadLong64();
+         if (r.ReadUChar())
+            for (Long64_t &place : seek) place = r.ReadLong64();
+         r.ReadTString(); // fFileName
+         r.CheckByteCount(branchEnd, "TBranch");
+         r.CheckByteCount(objectEnd, "TBranch");
+
+         auto branch = std::make_unique<TBranch>(tree.get(), name.Data(), nullptr, leaflist.Data());
+         if (branch->IsZombie() || branchEntries != entries)
+            r.Fail("TBranch::Streamer", "branch %s (%s) of %lld entries cannot be read", name.Data(),
+                   leaflist.Data(), branchEntries);
+         auto *leaf = static_cast<TLeaf *>(branch->GetListOfLeaves()->First());
+         const std::size_t size = std::size_t(LeafSize(leaf->fType));
+         for (Int_t k = 0; k < nbaskets; ++k) {
+            const Long64_t n = (k + 1 < slots ? first[std::size_t(k) + 1] : entries) - first[std::size_t(k)];
+            TKey basketKey;
+            std::string data;
+            if (n < 0 || !file.ReadKey(seek[std::size_t(k)], basketKey) ||
+                !file.ReadObjectBuffer(basketKey, data) || data.size() != std::size_t(n) * size)
+               r.Fail("TBasket::Streamer", "basket %d of branch %s is corrupted", k, name.Data());
+            for (std::size_t pos = 0; pos < data.size(); pos += size)
+               leaf->fValues.push_back(ReadValue(data, pos, leaf->fType));
+         }
+         if (leaf->GetEntries() != entries)
+            r.Fail("TBranch::Streamer", "branch %s has %lld entries instead of %lld", name.Data(),
+                   leaf->GetEntries(), entries);
+         tree->fLeaves->Add(leaf);
+         tree->fBranches->Add(branch.release());
+      }
+      r.CheckByteCount(branchesEnd, "TObjArray");
+      tree->fEntries = entries;
+   });
+   return ok ? tree.release() : nullptr;
 }

@@ -3,6 +3,7 @@
 // screenshots.
 #include <gtest/gtest.h>
 
+#include "CommandOutput.h"
 #include "PngImage.h"
 #include "XvfbSession.h"
 
@@ -350,26 +351,55 @@ TEST_F(PlanWindow, DvhWindowFollowsADraggedWeight)
    EXPECT_EQ(WaitForExit(), 0);
 }
 
+// The chooser's name decides the format: a PDF, or a ROOT file that JSROOT
+// reads with the canvas under its name.
 TEST_F(PlanWindow, SaveAsWritesTheFileNamedInTheChooser)
 {
-   Start();
-   const std::string pdf = fWork.File("saved.pdf");
-   Key("ctrl+s");
-   ASSERT_NE(fX.WaitForWindow("Save As"), 0u);
-   Key("ctrl+a");
-   fX.Run("xdotool type --delay 5 '" + pdf + "'");
-   Key("Return");
-   // The file exists from the moment its surface is made; it is complete
-   // once the Info line is printed.
-   const std::string info = "Info in <TCanvas::Print>: pdf file " + pdf + " has been created";
-   for (int i = 0; i < 100 && Err().find(info) == std::string::npos; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-   ASSERT_TRUE(fs::exists(pdf));
-   EXPECT_EQ(ReadText(pdf).substr(0, 5), "%PDF-");
-   EXPECT_NE(Err().find(info), std::string::npos);
-   fX.Run("xdotool windowfocus --sync " + Id());
-   Key("q");
-   EXPECT_EQ(WaitForExit(), 0);
+   struct Case {
+      const char *fFile;
+      const char *fInfo; // the Info line printed once the file is complete
+      std::function<void(const std::string &file)> fCheck;
+   };
+   const std::vector<Case> cases = {
+      {"saved.pdf", "Info in <TCanvas::Print>: pdf file %s has been created",
+       [](const std::string &file) { EXPECT_EQ(ReadText(file).substr(0, 5), "%PDF-"); }},
+      {"saved.root", "Info in <TCanvas::SaveAs>: ROOT file %s has been created",
+       [](const std::string &file) {
+          EXPECT_EQ(ReadText(file).substr(0, 4), "root");
+          if (std::string(JSROOT_NODE).empty()) return; // no node: JSROOT cannot be run
+          int status = -1;
+          const std::string dump = CommandOutput(
+             std::string("'") + JSROOT_NODE + "' '" + JSROOT_DIR + "/dump.mjs' '" + file + "'", &status);
+          EXPECT_EQ(status, 0);
+          EXPECT_EQ(dump.substr(0, dump.find('\n')), "key TCanvas TPS_res;1 TPS") << dump;
+          // As painted in the window: the pads have their frames.
+          EXPECT_NE(dump.find("\ncanvas TPS_res\n  TPad \"TPS_res_1\" option \"\"\n    TFrame \"\" option \"\"\n"
+                              "    TGraph \"profilesWeights\" option \"apl\"\n"),
+                    std::string::npos)
+             << dump;
+       }},
+   };
+   for (const Case &c : cases) {
+      SCOPED_TRACE(c.fFile);
+      Start();
+      const std::string file = fWork.File(c.fFile);
+      Key("ctrl+s");
+      ASSERT_NE(fX.WaitForWindow("Save As"), 0u);
+      Key("ctrl+a");
+      fX.Run("xdotool type --delay 5 '" + file + "'");
+      Key("Return");
+      // The file may exist before it is complete; it is once the Info line is printed.
+      char info[512];
+      std::snprintf(info, sizeof info, c.fInfo, file.c_str());
+      for (int i = 0; i < 100 && Err().find(info) == std::string::npos; ++i)
+         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ASSERT_TRUE(fs::exists(file)) << Err();
+      EXPECT_NE(Err().find(info), std::string::npos) << Err();
+      c.fCheck(file);
+      fX.Run("xdotool windowfocus --sync " + Id());
+      Key("q");
+      EXPECT_EQ(WaitForExit(), 0);
+   }
 }
 
 // A display is there, but the run may not or cannot use it.

@@ -1,19 +1,28 @@
 // Our TFile reading back what it wrote: the keys with their classes and
 // cycles, the StreamerInfo of every class written, the records whole
-// after compression; and a file that cannot be written is not there.
+// after compression, the objects rebuilt equal to those written, corrupt
+// records refused; and a file that cannot be written is not there.
 #include "ScratchDir.h"
 
 #include "TCanvas.h"
+#include "TError.h"
 #include "TFile.h"
+#include "TGraph.h"
+#include "TH1D.h"
 #include "TH1F.h"
+#include "TH2D.h"
 #include "TKey.h"
+#include "TLeaf.h"
 #include "TList.h"
+#include "TMemberReader.h"
 #include "TROOT.h"
 #include "TSystem.h"
 #include "TTree.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -133,6 +142,223 @@ TEST(TFileRoundTrip, StreamerInfoIsTheSameInEveryFile)
    ASSERT_EQ(titles.size(), 2u);
    EXPECT_EQ(titles[0], titles[1]);
    EXPECT_EQ(titles[0].rfind("version 8 checksum ", 0), 0u);
+}
+
+// What a reader of the object sees: names, titles, attributes, binning,
+// bin contents and errors, statistics, points.
+std::string Describe(const TObject &obj)
+{
+   std::ostringstream out;
+   out.precision(17);
+   out << obj.ClassName() << " " << obj.GetName() << " '" << obj.GetTitle() << "' bits " << obj.TestBits(~0u);
+   auto attributes = [&](const auto &o) {
+      out << " line " << o.GetLineColor() << "/" << o.GetLineStyle() << "/" << o.GetLineWidth() << " fill "
+          << o.GetFillColor() << "/" << o.GetFillStyle() << " marker " << o.GetMarkerColor() << "/"
+          << o.GetMarkerStyle() << "/" << o.GetMarkerSize() << "\n";
+   };
+   if (const auto *h = dynamic_cast<const TH1 *>(&obj)) {
+      attributes(*h);
+      for (const TAxis *axis : {h->GetXaxis(), h->GetYaxis(), h->GetZaxis()}) {
+         out << " axis " << axis->GetName() << " '" << axis->GetTitle() << "' " << axis->GetNdivisions() << " "
+             << axis->GetLabelSize() << " " << axis->GetTitleOffset() << " " << axis->GetTitleColor() << " range "
+             << axis->GetFirst() << "-" << axis->GetLast() << " edges";
+         for (Int_t bin = 1; bin <= axis->GetNbins() + 1; ++bin) out << " " << axis->GetBinLowEdge(bin);
+         out << "\n";
+      }
+      for (Int_t bin = 0; bin < h->GetNcells(); ++bin)
+         out << " " << h->GetBinContent(bin) << "+-" << h->GetBinError(bin);
+      Double_t stats[TH1::kNstat] = {0};
+      h->GetStats(stats);
+      out << "\n entries " << h->GetEntries() << " stats";
+      for (Double_t stat : stats) out << " " << stat;
+      out << " max " << h->GetMaximumStored() << " min " << h->GetMinimumStored() << " option '" << h->GetOption()
+          << "' errors " << h->GetSumw2N();
+   }
+   if (const auto *gr = dynamic_cast<const TGraph *>(&obj)) {
+      attributes(*gr);
+      for (Int_t i = 0; i < gr->GetN(); ++i) out << " (" << gr->GetPointX(i) << "," << gr->GetPointY(i) << ")";
+      out << " max " << gr->GetMaximum() << " min " << gr->GetMinimum();
+   }
+   if (const auto *tree = dynamic_cast<const TTree *>(&obj)) {
+      auto *t = const_cast<TTree *>(tree);
+      attributes(*t);
+      out << " entries " << t->GetEntries() << " branches";
+      for (TObject *branch : *t->GetListOfBranches()) out << " " << branch->GetName() << ":" << branch->GetTitle();
+      for (Long64_t entry = 0; entry < t->GetEntries(); ++entry) {
+         t->GetEntry(entry);
+         out << "\n";
+         for (TObject *leaf : *t->GetListOfLeaves()) out << " " << static_cast<TLeaf *>(leaf)->GetValue();
+      }
+   }
+   return out.str();
+}
+
+TEST(TFileRoundTrip, OurOwnTFileReadsBackWhatItWroteObjectsEqual)
+{
+   TH1::AddDirectory(kFALSE);
+   struct Case {
+      const char *fName;
+      std::function<std::unique_ptr<TObject>()> fMake;
+   };
+   const std::vector<Case> cases = {
+      {"TH1F with attributes and a range",
+       [] {
+          auto h = std::make_unique<TH1F>("dose", "Dose;depth [mm];dose [Gy]", 20, -1.5, 8.5);
+          for (Int_t i = 0; i < 100; ++i) h->Fill(0.07 * i * i - 1, 0.5 + 0.01 * i);
+          h->SetLineColor(kRed + 1);
+          h->SetLineWidth(3);
+          h->SetFillColor(kAzure - 9);
+          h->SetFillStyle(3004);
+          h->SetMarkerStyle(kFullCircle);
+          h->SetMarkerSize(1.5);
+          h->SetMaximum(12);
+          h->SetOption("hist");
+          h->GetXaxis()->SetNdivisions(505);
+          h->GetXaxis()->SetRange(2, 15);
+          h->GetYaxis()->SetTitleOffset(1.4f);
+          h->GetYaxis()->SetTitleColor(kBlue);
+          return std::unique_ptr<TObject>(std::move(h));
+       }},
+      {"TH1D with variable bins and errors",
+       [] {
+          const Double_t edges[] = {0, 0.5, 2, 2.25, 7};
+          auto h = std::make_unique<TH1D>("ebr", "EBR", 4, edges);
+          h->Sumw2();
+          for (Double_t x : {0.1, 1.0, 1.5, 2.2, 6.9, 8.0, -3.0}) h->Fill(x, x + 2);
+          h->SetMinimum(0);
+          return std::unique_ptr<TObject>(std::move(h));
+       }},
+      {"empty TH1D", [] { return std::unique_ptr<TObject>(std::make_unique<TH1D>("empty", "", 1, 0, 1)); }},
+      {"TH2D",
+       [] {
+          auto h = std::make_unique<TH2D>("map", "Map;x;y;z", 4, 0, 4, 3, -1, 2);
+          for (Int_t i = 0; i < 30; ++i) h->Fill(0.13 * i, 0.1 * i - 1, i);
+          h->GetZaxis()->SetLabelSize(0.02f);
+          return std::unique_ptr<TObject>(std::move(h));
+       }},
+      {"TGraph",
+       [] {
+          const Double_t x[] = {0, 1.25, 2.5, 10}, y[] = {3, -1, 4.5, 1e-9};
+          auto gr = std::make_unique<TGraph>(4, x, y);
+          gr->SetNameTitle("cells", "Cells;day;count");
+          gr->SetLineColor(kGreen + 2);
+          gr->SetMarkerStyle(kOpenSquare);
+          gr->SetMaximum(5);
+          return std::unique_ptr<TObject>(std::move(gr));
+       }},
+      {"empty TGraph",
+       [] {
+          auto gr = std::make_unique<TGraph>();
+          gr->SetName("none");
+          return std::unique_ptr<TObject>(std::move(gr));
+       }},
+      {"TTree of every leaf type",
+       [] {
+          auto tree = std::make_unique<TTree>("cellEvol", "Cells", 99, nullptr);
+          std::istringstream table("1.5 -2 4000000000 0.25 -9000000000 -7 65535 -5 200 1\n"
+                                   "-0 3 0 1e-30 12345678901 32767 0 127 0 0\n");
+          tree->ReadStream(table, "d/D:i/I:u/i:f/F:l/L:s/S:us/s:b/B:ub/b:o/O");
+          tree->SetMarkerStyle(kFullDotLarge);
+          tree->SetScanField(0);
+          return std::unique_ptr<TObject>(std::move(tree));
+       }},
+      {"TTree without entries",
+       [] {
+          auto tree = std::make_unique<TTree>("degIrrad", "", 99, nullptr);
+          std::istringstream table("");
+          tree->ReadStream(table, "date/D:index/I");
+          return std::unique_ptr<TObject>(std::move(tree));
+       }},
+      {"TTree larger than one basket",
+       [] {
+          auto tree = std::make_unique<TTree>("big", "Big", 99, nullptr);
+          std::ostringstream rows;
+          for (Int_t i = 0; i < 9000; ++i) rows << i * 0.5 << " " << i << "\n";
+          std::istringstream table(rows.str());
+          tree->ReadStream(table, "x/D:n/I");
+          return std::unique_ptr<TObject>(std::move(tree));
+       }},
+   };
+   ScratchDir dir;
+   const std::string name = dir.File("objects.root");
+   for (Int_t compress : {101, 0}) {
+      std::vector<std::unique_ptr<TObject>> written;
+      {
+         TFile out(name.c_str(), "RECREATE", "", compress);
+         for (const Case &c : cases) {
+            written.push_back(c.fMake());
+            EXPECT_GT(out.WriteTObject(written.back().get()), 0) << c.fName;
+         }
+         out.Close();
+      }
+      TFile in(name.c_str());
+      ASSERT_TRUE(in.IsOpen());
+      for (std::size_t i = 0; i < cases.size(); ++i) {
+         SCOPED_TRACE(std::string(cases[i].fName) + ", compression " + std::to_string(compress));
+         const char *name = written[i]->GetName();
+         std::unique_ptr<TObject> read(in.Get(name));
+         ASSERT_NE(read, nullptr);
+         EXPECT_EQ(Describe(*read), Describe(*written[i]));
+         TObject *again = nullptr;
+         in.GetObject((std::string(name) + ";1").c_str(), again);
+         std::unique_ptr<TObject> owned(again);
+         ASSERT_NE(owned, nullptr);
+         EXPECT_EQ(Describe(*owned), Describe(*written[i]));
+      }
+      TH1D *wrongClass = reinterpret_cast<TH1D *>(1);
+      in.GetObject("cells", wrongClass);
+      EXPECT_EQ(wrongClass, nullptr);
+   }
+   TH1::AddDirectory(kTRUE);
+}
+
+// A short or corrupt record gives ROOT's error and no object; the reader
+// stays inside the record (and the file) whatever its bytes say.
+TEST(TFileRoundTrip, CorruptRecordsGiveNoObject)
+{
+   TH1::AddDirectory(kFALSE);
+   ScratchDir dir;
+   const std::string name = dir.File("objects.root");
+   {
+      TFile out(name.c_str(), "RECREATE", "", 0);
+      TH1F h("h", "h", 3, 0, 3);
+      h.Fill(1);
+      out.WriteTObject(&h);
+      TTree tree("t", "t", 99, nullptr);
+      std::istringstream table("1 2\n3 4\n");
+      tree.ReadStream(table, "a/D:b/I");
+      out.WriteTObject(&tree);
+      out.Close();
+   }
+   TFile in(name.c_str());
+   for (const char *keyname : {"h", "t"}) {
+      SCOPED_TRACE(keyname);
+      TKey *key = in.FindKey(keyname);
+      ASSERT_NE(key, nullptr);
+      auto read = [&](const std::string &record) {
+         if (TFile::Reader_t reader = TFile::FindReader(key->GetClassName()))
+            return std::unique_ptr<TObject>(reader(in, *key, record));
+         return std::unique_ptr<TObject>(TMemberReader(record, key->GetKeylen()).ReadObject(key->GetClassName()));
+      };
+      std::string record;
+      ASSERT_TRUE(in.ReadObjectBuffer(*key, record));
+      ASSERT_NE(read(record), nullptr);
+      for (std::size_t cut : {std::size_t(0), std::size_t(5), record.size() / 2, record.size() - 1}) {
+         SCOPED_TRACE(cut);
+         EXPECT_EQ(read(record.substr(0, cut)), nullptr);
+      }
+      // Every byte in turn set to 0xff: a wrong count, version, length or place.
+      const Int_t level = gErrorIgnoreLevel;
+      gErrorIgnoreLevel = kBreak;
+      for (std::size_t at = 0; at < record.size(); ++at) {
+         std::string bad = record;
+         bad[at] = char(0xff);
+         read(bad);
+      }
+      gErrorIgnoreLevel = level;
+   }
+   EXPECT_EQ(TMemberReader("", 0).ReadObject("TCanvasOfNoKind"), nullptr);
+   TH1::AddDirectory(kTRUE);
 }
 
 // Whole or absent: a file in a directory that cannot take it is refused
