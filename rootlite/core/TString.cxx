@@ -3,6 +3,7 @@
 #include "TRegexp.h"
 
 #include <array>
+#include <pthread.h>
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
@@ -606,14 +607,43 @@ TString ToUpper(const TString &s)
    return r;
 }
 
+namespace {
+struct FormRing {
+   std::array<std::vector<char>, 32> fBuffers;
+   size_t fNext = 0;
+};
+
+// The calling thread's ring, freed when the thread ends. It is held by a
+// plain pointer and a thread key rather than by a thread_local object: the
+// first use of such an object registers its destructor under the dynamic
+// loader's lock, so a thread's first Form would wait for a library being
+// loaded meanwhile by another thread (the painter, loaded ahead).
+FormRing &ThreadFormRing()
+{
+   static thread_local FormRing *ring = nullptr;
+   if (!ring) {
+      static const pthread_key_t key = [] {
+         pthread_key_t k;
+         pthread_key_create(&k, [](void *r) {
+            delete static_cast<FormRing *>(r);
+            ring = nullptr;
+         });
+         return k;
+      }();
+      ring = new FormRing;
+      pthread_setspecific(key, ring);
+   }
+   return *ring;
+}
+} // namespace
+
 char *Form(const char *fmt, ...)
 {
-   // A ring of buffers, so that a few results can be used together
-   // (as in Form("%s/%s", Form(...), name)).
-   static thread_local std::array<std::vector<char>, 32> ring;
-   static thread_local size_t next = 0;
-   std::vector<char> &buf = ring[next];
-   next = (next + 1) % ring.size();
+   // A ring of buffers per thread, so that a few results can be used
+   // together (as in Form("%s/%s", Form(...), name)).
+   FormRing &ring = ThreadFormRing();
+   std::vector<char> &buf = ring.fBuffers[ring.fNext];
+   ring.fNext = (ring.fNext + 1) % ring.fBuffers.size();
 
    std::va_list ap;
    va_start(ap, fmt);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -76,4 +78,15 @@ TEST(PainterLoading, ThePictureWritersPluginLoadsAheadOfTheFirstPicture)
    (new TLatex(0.5, 0.5, "x^{2}"))->Draw();
    canvas->SaveAs(dir.File("c.png").c_str());
    EXPECT_TRUE(std::filesystem::exists(dir.File("c.png")));
+}
+
+// The painter loads in a thread of its own while the program goes on: a
+// thread's first Form does not wait for a library being loaded meanwhile.
+TEST(PainterLoading, FormDoesNotWaitForALibraryBeingLoaded)
+{
+   void *probe = ::dlopen(FORM_PROBE_MODULE, RTLD_NOW);
+   ASSERT_NE(probe, nullptr) << ::dlerror();
+   const int *returned = static_cast<const int *>(::dlsym(probe, "gFormWhileLoading"));
+   ASSERT_NE(returned, nullptr);
+   EXPECT_EQ(*returned, 1);
 }
