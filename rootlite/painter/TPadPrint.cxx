@@ -32,9 +32,11 @@ TString PainterLibrary()
    return lib;
 }
 
-PrintPad_t LoadWriter(const TString &lib, int binding)
+// Bound lazily: of the thousands of functions in cairo, Pango and their
+// libraries a picture calls a few hundred.
+PrintPad_t LoadWriter(const TString &lib)
 {
-   void *module = ::dlopen(lib.Data(), binding | RTLD_GLOBAL);
+   void *module = ::dlopen(lib.Data(), RTLD_LAZY | RTLD_GLOBAL);
    if (!module) {
       ::Error("TPad::Print", "cannot load the painter: %s", ::dlerror());
       return nullptr;
@@ -56,7 +58,7 @@ PrintPad_t PictureWriter()
 {
    static PrintPad_t writer = [] {
       std::future<PrintPad_t> &pending = PendingWriter();
-      return pending.valid() ? pending.get() : LoadWriter(PainterLibrary(), RTLD_LAZY);
+      return pending.valid() ? pending.get() : LoadWriter(PainterLibrary());
    }();
    return writer;
 }
@@ -68,7 +70,7 @@ Int_t LoadPictureWriters()
 {
    static const bool started = [] {
       if (gROOT->IsBatch())
-         PendingWriter() = std::async(std::launch::async, LoadWriter, PainterLibrary(), RTLD_NOW);
+         PendingWriter() = std::async(std::launch::async, LoadWriter, PainterLibrary());
       else
          PictureWriter();
       return true;
