@@ -313,6 +313,7 @@ TPadPainter::TPadPainter(cairo_t *cr, ESurface surface, Double_t pointsPerPixel)
 
 TPadPainter::~TPadPainter()
 {
+   FlushStroke();
    if (fContext) g_object_unref(fContext);
    cairo_restore(fCr);
 }
@@ -321,6 +322,7 @@ Bool_t TPadPainter::IsRaster() const { return fSurface == kImage || fSurface == 
 
 void TPadPainter::SetPad(TVirtualPad *pad)
 {
+   FlushStroke();
    fPad = pad;
    if (!pad) return;
    // The pad's place on the canvas does not change while it paints (its
@@ -398,11 +400,50 @@ Bool_t TPadPainter::ApplyLine()
 
 void TPadPainter::StrokePolyline(Int_t n, const Double_t *px, const Double_t *py, Bool_t close)
 {
-   if (n < 2 || !ApplyLine()) return;
-   cairo_new_path(fCr);
-   cairo_move_to(fCr, Snap(px[0], kTRUE), Snap(py[0], kTRUE));
-   for (Int_t i = 1; i < n; i++) cairo_line_to(fCr, Snap(px[i], kTRUE), Snap(py[i], kTRUE));
+   if (n < 2) return;
+   const Bool_t joins = !IsRaster() && n == 2 && !close && fStrokePending && fPendingColor == GetLineColor() &&
+                        fPendingWidth == GetLineWidth() && fPendingStyle == GetLineStyle();
+   if (!joins) {
+      FlushStroke();
+      if (!ApplyLine()) return;
+      cairo_new_path(fCr);
+   }
+   Double_t lastX = Snap(px[0], kTRUE), lastY = Snap(py[0], kTRUE);
+   cairo_move_to(fCr, lastX, lastY);
+   // A point inside a horizontal or vertical run that goes on in the same
+   // direction adds nothing: cairo would merge its two segments into one
+   // anyway, so the path is the one cairo would make, without the calls
+   // (a function sampled at thousands of points over a flat stretch).
+   for (Int_t i = 1; i < n; i++) {
+      const Double_t x = Snap(px[i], kTRUE), y = Snap(py[i], kTRUE);
+      if (i + 1 < n) {
+         const Double_t nx = Snap(px[i + 1], kTRUE), ny = Snap(py[i + 1], kTRUE);
+         if ((y == lastY && ny == y && (x - lastX) * (nx - x) >= 0) ||
+             (x == lastX && nx == x && (y - lastY) * (ny - y) >= 0))
+            continue;
+      }
+      cairo_line_to(fCr, x, y);
+      lastX = x;
+      lastY = y;
+   }
    if (close) cairo_close_path(fCr);
+   if (IsRaster() || n != 2 || close) {
+      cairo_stroke(fCr);
+      return;
+   }
+   // On paper, lines of one look that follow one another (an axis's ticks)
+   // are stroked together, as one path of several pieces, when something
+   // else is drawn or the look changes.
+   fStrokePending = kTRUE;
+   fPendingColor = GetLineColor();
+   fPendingWidth = GetLineWidth();
+   fPendingStyle = GetLineStyle();
+}
+
+void TPadPainter::FlushStroke()
+{
+   if (!fStrokePending) return;
+   fStrokePending = kFALSE;
    cairo_stroke(fCr);
 }
 
@@ -516,6 +557,7 @@ void TPadPainter::FillCurrentPath()
 
 void TPadPainter::DrawBox(Double_t x1, Double_t y1, Double_t x2, Double_t y2, EBoxMode mode)
 {
+   FlushStroke();
    if (!fPad) return;
    Double_t px1 = PadToPixelX(x1), px2 = PadToPixelX(x2);
    Double_t py1 = PadToPixelY(y1), py2 = PadToPixelY(y2);
@@ -544,6 +586,7 @@ void TPadPainter::DrawBox(Double_t x1, Double_t y1, Double_t x2, Double_t y2, EB
 
 void TPadPainter::DrawFillArea(Int_t n, const Double_t *x, const Double_t *y)
 {
+   FlushStroke();
    if (!fPad || n < 3) return;
    std::vector<Double_t> px(n), py(n);
    for (Int_t i = 0; i < n; i++) {
@@ -697,6 +740,7 @@ cairo_surface_t *RepeatedMask(cairo_surface_t *single, Int_t k)
 
 void TPadPainter::DrawPolyMarker(Int_t n, const Double_t *x, const Double_t *y)
 {
+   FlushStroke();
    if (!fPad || n <= 0) return;
    const Style_t style = GetMarkerStyle() % 1000;
    const Double_t size = GetMarkerSize();
@@ -908,12 +952,16 @@ void TPadPainter::AddSvgText(Double_t x, Double_t y, Double_t em, const char *te
 
 void TPadPainter::DrawText(Double_t x, Double_t y, const char *text, ETextMode)
 {
+   // SVG texts are kept apart, for the end of the file: lines go on
+   if (fSurface != kSVG) FlushStroke();
    if (!fPad) return;
    PaintText(PadToPixelX(x), PadToPixelY(y), text);
 }
 
 void TPadPainter::DrawTextNDC(Double_t u, Double_t v, const char *text, ETextMode)
 {
+   // SVG texts are kept apart, for the end of the file: lines go on
+   if (fSurface != kSVG) FlushStroke();
    if (!fPad) return;
    PaintText(NDCToPixelX(u), NDCToPixelY(v), text);
 }

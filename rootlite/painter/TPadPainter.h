@@ -78,6 +78,9 @@ private:
    Bool_t ApplyLine();
    void ApplyColor(Color_t color);
    void StrokePolyline(Int_t n, const Double_t *px, const Double_t *py, Bool_t close);
+   // Strokes the lines kept for one stroke on paper; called before anything
+   // else is drawn, the clip changes or the painter ends.
+   void FlushStroke();
    void FillCurrentPath();
    // The em of the current text size in pixels (precision 3: pixels, else a
    // fraction of the pad's smaller side), whole pixels on images.
@@ -95,6 +98,10 @@ private:
    Double_t fPadW = 0;
    Double_t fPadH = 0;
    std::string fSvgTexts;
+   Bool_t fStrokePending = kFALSE; // lines in the path, not yet stroked
+   Color_t fPendingColor = 0;      // and their look
+   Width_t fPendingWidth = 0;
+   Style_t fPendingStyle = 0;
 };
 
 #endif

@@ -27,7 +27,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 // A primitive that paints the pad's frame over user 0..1 and a marker.
@@ -449,4 +452,128 @@ TEST_F(PainterFiles, FontsAreLoadedOnlyWhenSomethingIsPainted)
    EXPECT_FALSE(fontsMapped());
    fCanvas->SaveAs(fDir.File("titles.png").c_str());
    EXPECT_TRUE(fontsMapped());
+}
+
+namespace {
+// A polyline in the pad's coordinates, with a line look of its own.
+class Polyline : public TObject {
+public:
+   Polyline(std::vector<Double_t> x, std::vector<Double_t> y, Style_t style, Width_t width, Color_t color = 1)
+      : fX(std::move(x)), fY(std::move(y)), fStyle(style), fWidth(width), fColor(color)
+   {
+   }
+   void Paint(Option_t *) override
+   {
+      TVirtualPadPainter *painter = gPad->GetPainter();
+      painter->SetLineStyle(fStyle);
+      painter->SetLineWidth(fWidth);
+      painter->SetLineColor(fColor);
+      painter->DrawPolyLine(Int_t(fX.size()), fX.data(), fY.data());
+   }
+
+private:
+   std::vector<Double_t> fX, fY;
+   Style_t fStyle;
+   Width_t fWidth;
+   Color_t fColor;
+};
+
+// The points of a path through the corners, each leg cut in steps pieces.
+void Sampled(const std::vector<std::pair<Double_t, Double_t>> &corners, Int_t steps, std::vector<Double_t> &x,
+             std::vector<Double_t> &y)
+{
+   x.assign(1, corners[0].first);
+   y.assign(1, corners[0].second);
+   for (std::size_t c = 1; c < corners.size(); ++c)
+      for (Int_t s = 1; s <= steps; ++s) {
+         x.push_back(corners[c - 1].first + (corners[c].first - corners[c - 1].first) * s / steps);
+         y.push_back(corners[c - 1].second + (corners[c].second - corners[c - 1].second) * s / steps);
+      }
+}
+} // namespace
+
+// A polyline sampled at thousands of points along straight runs (a flat
+// function) draws as the polyline through the corners alone, dashes and
+// turns included, on every surface; a run that turns back keeps its turn.
+TEST_F(PainterFiles, PolylinesSampledAlongRunsDrawAsThroughTheirCorners)
+{
+   struct Case {
+      const char *fWhat;
+      std::vector<std::pair<Double_t, Double_t>> fCorners;
+      Style_t fStyle;
+      Width_t fWidth;
+   };
+   const Case cases[] = {
+      {"flat, dashed", {{0.05, 0.5}, {0.95, 0.5}}, 2, 1},
+      {"vertical, dotted, wide", {{0.5, 0.05}, {0.5, 0.95}}, 3, 3},
+      {"corner and stairs, dash-dotted", {{0.1, 0.1}, {0.6, 0.1}, {0.6, 0.7}, {0.9, 0.7}}, 4, 2},
+      {"turning back, dashed", {{0.1, 0.4}, {0.8, 0.4}, {0.3, 0.4}, {0.3, 0.9}, {0.3, 0.6}}, 2, 2},
+   };
+   for (const Case &c : cases)
+      for (const char *format : {"png", "svg", "pdf"}) {
+         std::string files[2];
+         for (Int_t sampled = 0; sampled < 2; ++sampled) {
+            std::vector<Double_t> x, y;
+            Sampled(c.fCorners, sampled ? 4000 : 1, x, y);
+            TCanvas canvas("polyline_test", "", 700, 500);
+            canvas.Range(0, 0, 1, 1);
+            Owned(new Polyline(x, y, c.fStyle, c.fWidth))->Draw();
+            files[sampled] = fDir.File(std::string("polyline") + (sampled ? "-sampled." : ".") + format);
+            canvas.SaveAs(files[sampled].c_str());
+         }
+         std::string a = ReadText(files[0]), b = ReadText(files[1]);
+         // cairo numbers its surfaces through the process
+         const std::regex surfaceId("id=\"surface[0-9]+\"");
+         a = std::regex_replace(a, surfaceId, "");
+         b = std::regex_replace(b, surfaceId, "");
+         if (std::string(format) == "pdf") {
+            // the creation date differs from file to file
+            a = CommandOutput("pdftoppm -r 100 -gray " + files[0] + " | md5sum");
+            b = CommandOutput("pdftoppm -r 100 -gray " + files[1] + " | md5sum");
+         }
+         EXPECT_FALSE(a.empty()) << c.fWhat << ", " << format;
+         EXPECT_EQ(a, b) << c.fWhat << ", " << format;
+         if (std::string(format) == "svg") {
+            // the stroke goes through every corner, turns back included
+            const std::size_t stroke = a.find("stroke-width");
+            ASSERT_NE(stroke, std::string::npos) << c.fWhat;
+            const std::size_t from = a.find(" d=\"", stroke), to = a.find('"', from + 4);
+            const std::string d = a.substr(from, to - from);
+            std::size_t legs = 0;
+            for (std::size_t at = d.find(" L "); at != std::string::npos; at = d.find(" L ", at + 1)) ++legs;
+            EXPECT_EQ(legs, c.fCorners.size() - 1) << c.fWhat << ": " << d;
+         }
+      }
+}
+
+// On paper, lines of one look drawn one after another are stroked
+// together, yet nothing changes places: a box drawn over a line covers
+// it, a line of another colour keeps its colour, and a line after the box
+// lies over it.
+TEST_F(PainterFiles, LinesStrokedTogetherKeepTheirPlaceAmongTheOtherPrimitives)
+{
+   TCanvas canvas("order_test", "", 700, 500);
+   canvas.Range(0, 0, 1, 1);
+   Owned(new Polyline({0.1, 0.9}, {0.2, 0.2}, 1, 6))->Draw();       // black, under the box
+   Owned(new Polyline({0.1, 0.9}, {0.4, 0.4}, 1, 6, 632))->Draw();  // red, same width
+   auto *box = Owned(new TBox(0.4, 0.1, 0.6, 0.5));
+   box->SetFillColor(0);
+   box->SetLineWidth(0);
+   box->Draw();
+   Owned(new Polyline({0.5, 0.5}, {0.05, 0.95}, 1, 6))->Draw(); // black, over the box
+   const std::string pdf = fDir.File("order.pdf");
+   canvas.SaveAs(pdf.c_str());
+   const std::string page = fDir.File("order");
+   ASSERT_EQ(CommandOutput("pdftoppm -r 72 -png -singlefile " + pdf + " " + page + " && echo ok"), "ok\n");
+   Png png(page + ".png");
+   ASSERT_TRUE(png.IsValid());
+   const int w = png.Width(), h = png.Height();
+   auto at = [&](Double_t u, Double_t v) { return png.At(int(u * (w - 1)), int((1 - v) * (h - 1))); };
+   const Rgb white{255, 255, 255}, black{0, 0, 0}, red{255, 0, 0};
+   EXPECT_EQ(at(0.2, 0.2), black) << "black line";
+   EXPECT_EQ(at(0.45, 0.2), white) << "black line under the box";
+   EXPECT_EQ(at(0.2, 0.4), red) << "red line";
+   EXPECT_EQ(at(0.45, 0.4), white) << "red line under the box";
+   EXPECT_EQ(at(0.5, 0.3), black) << "line over the box";
+   EXPECT_EQ(at(0.5, 0.8), black) << "line beyond the box";
 }
