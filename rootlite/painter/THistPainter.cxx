@@ -701,7 +701,11 @@ void THistPainter::PaintPolyLineClipped(TVirtualPadPainter *painter, Int_t n, co
       const Double_t p[4] = {-dx, dx, -dy, dy};
       const Double_t q[4] = {x0 - xmin, xmax - x0, y0 - ymin, ymax - y0};
       Bool_t visible = kTRUE;
-      for (Int_t k = 0; k < 4 && visible; ++k) {
+      // both ends inside: nothing to cut (the loop below would keep 0 and 1)
+      const Double_t xe = x[i + 1], ye = y[i + 1];
+      const Bool_t inside = x0 >= xmin && x0 <= xmax && y0 >= ymin && y0 <= ymax && xe >= xmin && xe <= xmax &&
+                            ye >= ymin && ye <= ymax;
+      for (Int_t k = 0; k < 4 && visible && !inside; ++k) {
          if (p[k] == 0) {
             if (q[k] < 0) visible = kFALSE;
          } else {

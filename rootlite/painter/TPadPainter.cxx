@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -408,23 +409,29 @@ void TPadPainter::StrokePolyline(Int_t n, const Double_t *px, const Double_t *py
       if (!ApplyLine()) return;
       cairo_new_path(fCr);
    }
-   Double_t lastX = Snap(px[0], kTRUE), lastY = Snap(py[0], kTRUE);
+   // Snap(p, kTRUE) for every point, with the surface and width looked up once
+   const Bool_t raster = IsRaster();
+   const Double_t centre = (std::max<Int_t>(1, GetLineWidth()) % 2) ? 0.5 : 0;
+   auto snap = [raster, centre](Double_t p) { return raster ? std::floor(p + 0.5) + centre : p; };
+   Double_t lastX = snap(px[0]), lastY = snap(py[0]);
    cairo_move_to(fCr, lastX, lastY);
    // A point inside a horizontal or vertical run that goes on in the same
    // direction adds nothing: cairo would merge its two segments into one
    // anyway, so the path is the one cairo would make, without the calls
    // (a function sampled at thousands of points over a flat stretch).
+   Double_t x = snap(px[1]), y = snap(py[1]);
    for (Int_t i = 1; i < n; i++) {
-      const Double_t x = Snap(px[i], kTRUE), y = Snap(py[i], kTRUE);
-      if (i + 1 < n) {
-         const Double_t nx = Snap(px[i + 1], kTRUE), ny = Snap(py[i + 1], kTRUE);
-         if ((y == lastY && ny == y && (x - lastX) * (nx - x) >= 0) ||
-             (x == lastX && nx == x && (y - lastY) * (ny - y) >= 0))
-            continue;
+      const Bool_t more = i + 1 < n;
+      const Double_t nx = more ? snap(px[i + 1]) : 0, ny = more ? snap(py[i + 1]) : 0;
+      const Bool_t inside = more && ((y == lastY && ny == y && (x - lastX) * (nx - x) >= 0) ||
+                                     (x == lastX && nx == x && (y - lastY) * (ny - y) >= 0));
+      if (!inside) {
+         cairo_line_to(fCr, x, y);
+         lastX = x;
+         lastY = y;
       }
-      cairo_line_to(fCr, x, y);
-      lastX = x;
-      lastY = y;
+      x = nx;
+      y = ny;
    }
    if (close) cairo_close_path(fCr);
    if (IsRaster() || n != 2 || close) {
@@ -466,12 +473,16 @@ void TPadPainter::DrawLineNDC(Double_t u1, Double_t v1, Double_t u2, Double_t v2
 void TPadPainter::DrawPolyLine(Int_t n, const Double_t *x, const Double_t *y)
 {
    if (!fPad || n < 2) return;
-   std::vector<Double_t> px(n), py(n);
+   // PadToPixelX/Y with the pad's range read once
+   const Double_t x1 = fPad->GetX1(), dx = fPad->GetX2() - x1;
+   const Double_t y1 = fPad->GetY1(), dy = fPad->GetY2() - y1;
+   std::unique_ptr<Double_t[]> px(new Double_t[2 * std::size_t(n)]);
+   Double_t *py = px.get() + n;
    for (Int_t i = 0; i < n; i++) {
-      px[i] = PadToPixelX(x[i]);
-      py[i] = PadToPixelY(y[i]);
+      px[i] = fPadX + (x[i] - x1) / dx * fPadW;
+      py[i] = fPadBottom - (y[i] - y1) / dy * fPadH;
    }
-   StrokePolyline(n, px.data(), py.data(), kFALSE);
+   StrokePolyline(n, px.get(), py, kFALSE);
 }
 
 void TPadPainter::DrawPolyLineNDC(Int_t n, const Double_t *u, const Double_t *v)

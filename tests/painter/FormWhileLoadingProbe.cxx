@@ -13,7 +13,9 @@ std::atomic<bool> gReturned{false};
 
 // 1 when the thread's Form returned while the module was being loaded, 0
 // when it had not after 5 s, -1 when the program has no Form.
-extern "C" int gFormWhileLoading = -1;
+extern "C" {
+int gFormWhileLoading = -1;
+}
 
 namespace {
 struct Probe {
