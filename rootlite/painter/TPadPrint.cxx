@@ -6,6 +6,7 @@
 
 #include "TBufferJSON.h"
 #include "TCanvas.h"
+#include "TColor.h"
 #include "TError.h"
 #include "TFile.h"
 #include "TPluginManager.h"
@@ -58,6 +59,9 @@ PrintPad_t PictureWriter()
 {
    static PrintPad_t writer = [] {
       std::future<PrintPad_t> &pending = PendingWriter();
+      // while the painter may still be loading: the colour table, which
+      // the first paint would otherwise set up
+      TColor::InitializeColors();
       return pending.valid() ? pending.get() : LoadWriter(PainterLibrary());
    }();
    return writer;
