@@ -199,7 +199,15 @@ const char *TMemberReader::FillHistogram(TH1 &h, Values_t &v)
    h.SetMaximum(Num(v, "fMaximum"));
    h.SetMinimum(Num(v, "fMinimum"));
    h.SetOption(Text(v, "fOption"));
-   if (TList *functions = h.GetListOfFunctions()) TakeItems(*this, *functions, v["fFunctions.items"], kTRUE);
+   if (TList *functions = h.GetListOfFunctions()) {
+      TakeItems(*this, *functions, v["fFunctions.items"], kTRUE);
+      // The parent of its palette and statistics box, which the file does
+      // not keep, is the histogram whose functions hold them.
+      for (TObject *obj : *functions) {
+         if (auto *palette = dynamic_cast<TPaletteAxis *>(obj)) palette->SetHistogram(&h);
+         if (auto *stats = dynamic_cast<TPaveStats *>(obj)) stats->SetParent(&h);
+      }
+   }
    return nullptr;
 }
 

@@ -10,7 +10,9 @@
 #include "TCanvas.h"
 #include "TFile.h"
 #include "TKey.h"
+#include "TH1.h"
 #include "TList.h"
+#include "TPaletteAxis.h"
 #include "TROOT.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,42 @@ struct ProgramCase {
    const char *fName;
    const char *fCommand; // run in the scratch directory; OUT is replaced by the file
    const char *fCanvas;
+   // What the program gives its canvas that a file does not keep, in ROOT
+   // neither, made again before the picture (null: nothing).
+   void (*fRestoreTransient)(TCanvas &canvas);
 };
+
+// The pad holding the first object of the class, depth first, and the object.
+std::pair<TPad *, TObject *> FindInPads(TPad &pad, const char *className)
+{
+   for (TObject *obj : *pad.GetListOfPrimitives()) {
+      if (std::string(obj->ClassName()) == className) return {&pad, obj};
+      if (auto *sub = dynamic_cast<TPad *>(obj))
+         if (auto found = FindInPads(*sub, className); found.second) return found;
+   }
+   return {nullptr, nullptr};
+}
+
+// The planner redraws the axes of the dose pad over its curves: a
+// request of the paint (TPad::RedrawAxis), not a primitive.
+void RedrawDoseAxes(TCanvas &canvas)
+{
+   auto *pad = dynamic_cast<TPad *>(canvas.FindObject("TPS_res_2"));
+   ASSERT_NE(pad, nullptr);
+   pad->RedrawAxis();
+}
+
+// The report's palette is drawn in the pad of the images with the frame
+// histogram as its own (TPaletteAxis::SetHistogram), a pointer that ROOT
+// does not stream.
+void AttachPaletteToFrame(TCanvas &canvas)
+{
+   auto [pad, palette] = FindInPads(canvas, "TPaletteAxis");
+   ASSERT_NE(palette, nullptr);
+   auto *frame = dynamic_cast<TH1 *>(pad->FindObject("hTMP"));
+   ASSERT_NE(frame, nullptr);
+   static_cast<TPaletteAxis *>(palette)->SetHistogram(frame);
+}
 
 class ProgramCanvas : public testing::TestWithParam<ProgramCase> {};
 
@@ -80,15 +117,17 @@ TEST_P(ProgramCanvas, ReadBackEqualsTheSavedCanvas)
    // they are equal only if every object and every sharing came back.
    EXPECT_TRUE(std::string(TBufferJSON::ToJSON(canvas.get()).Data()) == saved);
 
+   // Drawn, it is a canvas of the session, saved again as the program saved it.
    canvas->Draw();
    canvas->Update();
    EXPECT_EQ(gROOT->GetListOfCanvases()->FindObject(c.fCanvas), canvas.get());
    testing::internal::CaptureStderr();
    canvas->SaveAs(dir.File("again.json").c_str());
+   if (c.fRestoreTransient) c.fRestoreTransient(*canvas);
    canvas->SaveAs(dir.File("again.png").c_str());
    const std::string messages = testing::internal::GetCapturedStderr();
    EXPECT_NE(messages.find("again.png has been created"), std::string::npos) << messages;
-   EXPECT_TRUE(ReadText(dir.File("again.json")) == saved);std::system(("cp " + dir.File("again.json") + " /tmp/i14r/" + c.fName + ".back.json; cp " + dir.File("out.json") + " /tmp/i14r/" + c.fName + ".json").c_str());
+   EXPECT_TRUE(ReadText(dir.File("again.json")) == saved);
    const std::string picture = ReadText(dir.File("again.png"));
    EXPECT_GT(picture.size(), 1000u);
    EXPECT_TRUE(picture == ReadText(dir.File("out.png")));
@@ -96,9 +135,10 @@ TEST_P(ProgramCanvas, ReadBackEqualsTheSavedCanvas)
 
 INSTANTIATE_TEST_SUITE_P(
    Programs, ProgramCanvas,
-   testing::Values(ProgramCase{"Plan", "DOSEPLAN IRRAD_P SRC/examples/tumour_two.txt non --save OUT", "TPS_res"},
+   testing::Values(ProgramCase{"Plan", "DOSEPLAN IRRAD_P SRC/examples/tumour_two.txt non --save OUT", "TPS_res",
+                               &RedrawDoseAxes},
                    ProgramCase{"CaseReport", "CASECHART SRC/examples/Worm_DB/Worm_0001 Col -b --save OUT",
-                               "casechart"}),
+                               "casechart", &AttachPaletteToFrame}),
    [](const testing::TestParamInfo<ProgramCase> &info) { return std::string(info.param.fName); });
 
 } // namespace
