@@ -10,13 +10,25 @@
 #include "TCanvas.h"
 #include "TFile.h"
 #include "TKey.h"
-#include "TH1.h"
+#include "TBox.h"
+#include "TF1.h"
+#include "TGraph.h"
+#include "TGraph2D.h"
+#include "TH1F.h"
+#include "TLatex.h"
+#include "TLegend.h"
+#include "TLegendEntry.h"
+#include "TLine.h"
 #include "TList.h"
 #include "TPaletteAxis.h"
+#include "TPaveText.h"
+#include "TText.h"
 #include "TROOT.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -131,6 +143,83 @@ TEST_P(ProgramCanvas, ReadBackEqualsTheSavedCanvas)
    const std::string picture = ReadText(dir.File("again.png"));
    EXPECT_GT(picture.size(), 1000u);
    EXPECT_TRUE(picture == ReadText(dir.File("out.png")));
+}
+
+// A canvas as the window saves it once painted (frames, title and
+// statistics boxes made by the paint), with the classes the programs draw
+// elsewhere: a legend whose entries refer to the objects in the pad, a
+// pave of lines, texts, lines, boxes, a 2-D graph and a formula.
+TEST(CanvasReadBack, PaintedCanvasOfEveryClassReadsBackEqual)
+{
+   gROOT->SetBatch(kTRUE);
+   ScratchDir dir;
+   TCanvas canvas("painted", "Every class", 700, 500);
+   canvas.Divide(2, 1);
+   canvas.cd(1);
+   auto *h = new TH1F("dose", "Dose;depth;Gy", 20, 0, 10);
+   h->SetBit(TObject::kCanDelete);
+   for (Int_t i = 0; i < 50; ++i) h->Fill(0.2 * i, 1 + i % 3);
+   h->Draw();
+   auto *curve = new TGraph(3);
+   curve->SetBit(TObject::kCanDelete);
+   for (Int_t i = 0; i < 3; ++i) curve->SetPoint(i, 2 * i, 5 + i);
+   curve->SetLineColor(kRed);
+   curve->Draw("l");
+   auto *target = new TF1("target", "[DoseTumeur]", 2, 6);
+   target->SetBit(TObject::kCanDelete);
+   target->SetParameter(0, 4);
+   target->Draw("same");
+   auto *legend = new TLegend(0.6, 0.6, 0.88, 0.88, "Legend");
+   legend->SetBit(TObject::kCanDelete);
+   legend->AddEntry(h, "dose", "l");
+   legend->AddEntry(curve, "curve", "lp");
+   legend->Draw();
+   for (TObject *obj : std::initializer_list<TObject *>{new TText(1, 8, "text"), new TLatex(1, 7, "#beta^{2}"),
+                                                         new TLine(0, 1, 10, 2), new TBox(6, 1, 7, 2)}) {
+      obj->SetBit(TObject::kCanDelete);
+      obj->Draw();
+   }
+   canvas.cd(2);
+   auto *surface = new TGraph2D();
+   surface->SetBit(TObject::kCanDelete);
+   surface->SetName("surface");
+   for (Int_t i = 0; i < 9; ++i) surface->SetPoint(i, i % 3, i / 3, (i % 3) * (i / 3));
+   surface->Draw("colz");
+   auto *notes = new TPaveText(0.1, 0.1, 0.5, 0.3, "NDC");
+   notes->SetBit(TObject::kCanDelete);
+   notes->AddText("first line");
+   notes->AddLine(0, 0.5, 1, 0.5);
+   notes->AddText("second line");
+   notes->Draw();
+   canvas.cd(0);
+   testing::internal::CaptureStderr();
+   canvas.SaveAs(dir.File("painted.png").c_str());
+   canvas.SaveAs(dir.File("painted.root").c_str());
+   testing::internal::GetCapturedStderr();
+   const std::string saved = TBufferJSON::ToJSON(&canvas).Data();
+   std::set<std::string> classes = TypeNames(saved);
+   for (const char *cls : {"TFrame", "TPaveText", "TPaveStats", "TLegend", "TLegendEntry", "TText", "TLatex", "TLine",
+                           "TBox", "TGraph2D", "TF1", "TH1F", "TGraph"})
+      EXPECT_EQ(classes.count(cls), 1u) << cls;
+
+   TFile file(dir.File("painted.root").c_str());
+   std::unique_ptr<TCanvas> back(file.Get<TCanvas>("painted"));
+   ASSERT_NE(back, nullptr);
+   EXPECT_TRUE(std::string(TBufferJSON::ToJSON(back.get()).Data()) == saved);
+   // The legend's entries are the objects of the pad, not copies.
+   auto *pad = dynamic_cast<TPad *>(back->GetListOfPrimitives()->First());
+   ASSERT_NE(pad, nullptr);
+   auto [legendPad, readLegend] = FindInPads(*back, "TLegend");
+   ASSERT_EQ(legendPad, pad);
+   std::vector<std::pair<std::string, TObject *>> entries;
+   for (TObject *obj : *static_cast<TLegend *>(readLegend)->GetListOfPrimitives()) {
+      auto *entry = static_cast<TLegendEntry *>(obj);
+      entries.emplace_back(entry->GetLabel(), entry->GetObject());
+   }
+   const std::vector<std::pair<std::string, TObject *>> expected = {
+      {"Legend", nullptr}, {"dose", pad->FindObject("dose")}, {"curve", pad->FindObject("Graph")}};
+   EXPECT_EQ(entries, expected);
+   EXPECT_NE(pad->FindObject("Graph"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
