@@ -5,16 +5,20 @@
 #include "ScratchDir.h"
 
 #include "TCanvas.h"
+#include "TF1.h"
 #include "TError.h"
 #include "TFile.h"
 #include "TGraph.h"
 #include "TH1D.h"
 #include "TH1F.h"
 #include "TH2D.h"
+#include "THStack.h"
 #include "TKey.h"
+#include "TLegend.h"
 #include "TLeaf.h"
 #include "TList.h"
 #include "TMemberReader.h"
+#include "TPaveText.h"
 #include "TROOT.h"
 #include "TSystem.h"
 #include "TTree.h"
@@ -328,10 +332,33 @@ TEST(TFileRoundTrip, CorruptRecordsGiveNoObject)
       std::istringstream table("1 2\n3 4\n");
       tree.ReadStream(table, "a/D:b/I");
       out.WriteTObject(&tree);
+      // A canvas of pads, references to objects read before and lists of
+      // every kind: a corrupt byte anywhere in it still gives no object.
+      TCanvas canvas("c", "c", 300, 200);
+      canvas.Divide(2, 1);
+      canvas.cd(1);
+      h.Draw();
+      auto *stack = new THStack("s", "s");
+      stack->SetBit(TObject::kCanDelete);
+      stack->Add(&h, "hist");
+      stack->Draw("nostack");
+      auto *legend = new TLegend(0.5, 0.5, 0.9, 0.9, "Legend");
+      legend->SetBit(TObject::kCanDelete);
+      legend->AddEntry(&h, "h", "l");
+      legend->Draw();
+      auto *f = new TF1("f", "[DoseTumeur]", 0, 3);
+      f->SetBit(TObject::kCanDelete);
+      f->Draw("same");
+      canvas.cd(2);
+      auto *notes = new TPaveText(0.1, 0.1, 0.5, 0.5, "NDC");
+      notes->SetBit(TObject::kCanDelete);
+      notes->AddText("a line");
+      notes->Draw();
+      out.WriteTObject(&canvas);
       out.Close();
    }
    TFile in(name.c_str());
-   for (const char *keyname : {"h", "t"}) {
+   for (const char *keyname : {"h", "t", "c"}) {
       SCOPED_TRACE(keyname);
       TKey *key = in.FindKey(keyname);
       ASSERT_NE(key, nullptr);
