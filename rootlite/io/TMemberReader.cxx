@@ -143,26 +143,26 @@ const char *FillTAxis(TAxis &axis, const Values_t &v, const std::string &p)
 
 // The items of a list member with their options, each added to list; the
 // list takes the objects read here that it owns.
-void TakeItems(TMemberReader &r, TList &list, const TMemberReader::Value &items, Bool_t owns)
+void TakeItems(TMemberReader &r, const TObject &holder, TList &list, const TMemberReader::Value &items, Bool_t owns)
 {
    for (std::size_t i = 0; i < items.fItems.size(); ++i) {
       TObject *item = items.fItems[i];
       if (!item) continue;
-      if (owns && !r.Adopt(item)) continue; // owned elsewhere: not deleted twice
+      if (owns && !r.Adopt(holder, item)) continue; // owned elsewhere: not deleted twice
       list.Add(item, items.fOptions[i].Data());
    }
 }
 
 // The items of a list read behind a pointer (a TList of this reader),
 // moved into list.
-void MoveItems(TMemberReader &r, TObject *from, TList &list, Bool_t owns)
+void MoveItems(TMemberReader &r, const TObject &holder, TObject *from, TList &list, Bool_t owns)
 {
    auto *source = dynamic_cast<TList *>(from);
-   if (!source) return;
+   if (!source || r.IsObjArray(source)) return;
    for (TObjLink *link = source->FirstLink(); link; link = link->Next())
-      if (!owns || r.Adopt(link->GetObject())) list.Add(link->GetObject(), link->GetOption());
+      if (!owns || r.Adopt(holder, link->GetObject())) list.Add(link->GetObject(), link->GetOption());
    source->Clear("nodelete");
-   if (r.Adopt(source)) delete source;
+   if (r.Adopt(holder, source)) delete source;
 }
 } // namespace
 
@@ -200,7 +200,7 @@ const char *TMemberReader::FillHistogram(TH1 &h, Values_t &v)
    h.SetMinimum(Num(v, "fMinimum"));
    h.SetOption(Text(v, "fOption"));
    if (TList *functions = h.GetListOfFunctions()) {
-      TakeItems(*this, *functions, v["fFunctions.items"], kTRUE);
+      TakeItems(*this, h, *functions, v["fFunctions.items"], kTRUE);
       // The parent of its palette and statistics box, which the file does
       // not keep, is the histogram whose functions hold them.
       for (TObject *obj : *functions) {
@@ -251,8 +251,8 @@ struct TMemberReader::Fill {
       gr.fMaximum = Num(v, "fMaximum");
       gr.fMinimum = Num(v, "fMinimum");
       TObject *histogram = Pointer(v, "fHistogram");
-      if (auto *frame = dynamic_cast<TH1F *>(histogram); frame && r.Adopt(frame)) gr.SetHistogram(frame);
-      if (gr.GetListOfFunctions()) MoveItems(r, Pointer(v, "fFunctions"), *gr.GetListOfFunctions(), kTRUE);
+      if (auto *frame = dynamic_cast<TH1F *>(histogram); frame && r.Adopt(gr, frame)) gr.SetHistogram(frame);
+      if (gr.GetListOfFunctions()) MoveItems(r, gr, Pointer(v, "fFunctions"), *gr.GetListOfFunctions(), kTRUE);
       return nullptr;
    }
 
@@ -270,7 +270,7 @@ struct TMemberReader::Fill {
       gr.SetNpy(Int_t(Num(v, "fNpy")));
       gr.fMaximum = Num(v, "fMaximum");
       gr.fMinimum = Num(v, "fMinimum");
-      if (gr.GetListOfFunctions()) MoveItems(r, Pointer(v, "fFunctions"), *gr.GetListOfFunctions(), kTRUE);
+      if (gr.GetListOfFunctions()) MoveItems(r, gr, Pointer(v, "fFunctions"), *gr.GetListOfFunctions(), kTRUE);
       return nullptr;
    }
 
@@ -303,8 +303,8 @@ struct TMemberReader::Fill {
       auto &stack = static_cast<THStack &>(*obj);
       FillTNamed(stack, v, "");
       // The members are not the stack's: nothing is adopted.
-      if (stack.fHists) MoveItems(r, Pointer(v, "fHists"), *stack.fHists, kFALSE);
-      if (auto *frame = dynamic_cast<TH1 *>(Pointer(v, "fHistogram")); frame && r.Adopt(frame))
+      if (stack.fHists) MoveItems(r, stack, Pointer(v, "fHists"), *stack.fHists, kFALSE);
+      if (auto *frame = dynamic_cast<TH1 *>(Pointer(v, "fHistogram")); frame && r.Adopt(stack, frame))
          stack.fHistogram.reset(frame);
       stack.fMaximum = Num(v, "fMaximum");
       stack.fMinimum = Num(v, "fMinimum");
@@ -425,7 +425,7 @@ struct TMemberReader::Fill {
       pave.fLabel = Text(v, "fLabel");
       pave.fLongest = Int_t(Num(v, "fLongest"));
       pave.fMargin = Float_t(Num(v, "fMargin"));
-      if (pave.fLines) MoveItems(r, Pointer(v, "fLines"), *pave.fLines, kTRUE);
+      if (pave.fLines) MoveItems(r, pave, Pointer(v, "fLines"), *pave.fLines, kTRUE);
    }
 
    static const char *PaveText(TMemberReader &r, TObject *&obj, Values_t &v)
@@ -449,7 +449,7 @@ struct TMemberReader::Fill {
       auto &legend = static_cast<TLegend &>(*obj);
       PavePart(legend, v);
       FillTAttText(legend, v);
-      if (legend.fPrimitives) MoveItems(r, Pointer(v, "fPrimitives"), *legend.fPrimitives, kTRUE);
+      if (legend.fPrimitives) MoveItems(r, legend, Pointer(v, "fPrimitives"), *legend.fPrimitives, kTRUE);
       legend.fEntrySeparation = Float_t(Num(v, "fEntrySeparation"));
       legend.fMargin = Float_t(Num(v, "fMargin"));
       legend.fNColumns = Int_t(Num(v, "fNColumns"));
@@ -563,7 +563,8 @@ struct TMemberReader::Fill {
          TObject *item = items.fItems[i];
          if (!item || r.IsObjArray(item)) continue;
          if (auto *sub = dynamic_cast<TPad *>(item)) {
-            if (sub == &pad || sub->fMother) continue; // a pad is drawn in one pad
+            // A pad is drawn in the one pad whose record holds it.
+            if (!r.ReadInside(pad, sub) || sub->fMother) continue;
             sub->fMother = &pad;
          }
          if (auto *frame = dynamic_cast<TFrame *>(item); frame && !pad.fFrame) pad.fFrame = frame;
@@ -697,9 +698,17 @@ TObject *TMemberReader::ReadObject(const char *className)
    return obj;
 }
 
-Bool_t TMemberReader::Adopt(TObject *obj)
+/// Only an object read inside the holder's record (after the holder
+/// began) is taken: ownership then follows the nesting of the records,
+/// and no reference, however corrupt, makes an object own itself or its
+/// owner.
+Bool_t TMemberReader::Adopt(const TObject &holder, TObject *obj)
 {
-   if (!obj) return kFALSE;
+   return ReadInside(holder, obj) && Release(obj);
+}
+
+Bool_t TMemberReader::Release(TObject *obj)
+{
    for (auto it = fPool.rbegin(); it != fPool.rend(); ++it)
       if (it->get() == obj) {
          it->release();
@@ -707,6 +716,12 @@ Bool_t TMemberReader::Adopt(TObject *obj)
          return kTRUE;
       }
    return kFALSE;
+}
+
+Bool_t TMemberReader::ReadInside(const TObject &holder, const TObject *obj) const
+{
+   const auto inner = fReadOrder.find(obj), outer = fReadOrder.find(&holder);
+   return inner != fReadOrder.end() && outer != fReadOrder.end() && inner->second > outer->second;
 }
 
 Bool_t TMemberReader::IsObjArray(const TObject *obj) const
@@ -721,12 +736,12 @@ void TMemberReader::SettleOwnership(TObject &top)
 {
    for (TPad *pad : fPads)
       for (TObject *obj : *pad->GetListOfPrimitives())
-         if (obj->TestBit(TObject::kCanDelete)) Adopt(obj);
-   Adopt(&top);
+         if (obj->TestBit(TObject::kCanDelete)) Adopt(*pad, obj);
+   Release(&top);
    // A list read on its own owns its objects (unless one is owned by another of them).
    if (auto *list = dynamic_cast<TList *>(&top)) {
       Bool_t all = kTRUE;
-      for (TObject *obj : *list) all = Adopt(obj) && all;
+      for (TObject *obj : *list) all = Adopt(*list, obj) && all;
       list->SetOwner(all);
    }
    for (const TObject *array : fObjArrays) {
@@ -744,6 +759,7 @@ void TMemberReader::SettleOwnership(TObject &top)
    fObjArrays.clear();
    fPads.clear();
    fPool.clear();
+   fReadOrder.clear();
 }
 
 /// After a failure: the pads let go of their primitives (each object is
@@ -757,6 +773,7 @@ void TMemberReader::DeleteAll()
    fObjArrays.clear();
    while (!fPool.empty()) fPool.pop_back();
    fObjectTags.clear();
+   fReadOrder.clear();
 }
 
 void TMemberReader::Fail(const char *location, const char *fmt, ...)
@@ -966,6 +983,7 @@ TObject *TMemberReader::ReadNew(const std::string &className, UInt_t objectTag)
    const Fill::Kind *kind = Fill::Find(className);
    fPool.emplace_back(kind->fNew());
    TObject *obj = fPool.back().get();
+   fReadOrder[obj] = ++fReadCount;
    if (objectTag) fObjectTags[objectTag] = obj;
    Values_t values;
    StreamIn(*obj, values, "");
@@ -975,6 +993,9 @@ TObject *TMemberReader::ReadNew(const std::string &className, UInt_t objectTag)
       // The setter made the object anew: it takes the fresh one's place.
       for (auto &pooled : fPool)
          if (pooled.get() == obj) pooled.reset(filled);
+      const std::size_t order = fReadOrder[obj];
+      fReadOrder.erase(obj);
+      fReadOrder[filled] = order;
       if (objectTag) fObjectTags[objectTag] = filled;
    }
    if (fault) Fail("TBufferFile::ReadClassBuffer", "object of class %s has %s", className.c_str(), fault);
@@ -988,6 +1009,7 @@ TObject *TMemberReader::ReadObjArray(std::size_t end, UInt_t objectTag)
    ReadVersion("TObjArray", kTRUE);
    fPool.emplace_back(new TList);
    auto *list = static_cast<TList *>(fPool.back().get());
+   fReadOrder[list] = ++fReadCount;
    fObjArrays.push_back(list);
    fObjectTags[objectTag] = list;
    ReadVersion("TObject", kFALSE);

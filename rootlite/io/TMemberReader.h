@@ -81,10 +81,12 @@ public:
 
    // Sets a histogram from its values; a fault found in them, or null.
    const char *FillHistogram(TH1 &h, Values_t &values);
-   // An object read by this reader passes to the caller, who deletes it
+   // An object read by this reader passes to holder, which deletes it
    // from now on; false for one that is not the reader's (already taken,
-   // or null).
-   Bool_t Adopt(TObject *obj);
+   // or null) or was not read inside holder's record.
+   Bool_t Adopt(const TObject &holder, TObject *obj);
+   // Whether obj was read inside holder's record (after holder began).
+   Bool_t ReadInside(const TObject &holder, const TObject *obj) const;
    // Whether obj was read from a TObjArray (held as a TList here).
    Bool_t IsObjArray(const TObject *obj) const;
 
@@ -127,6 +129,8 @@ private:
    // The pads read get the primitives they may delete; the rest stays the
    // reader's. On failure nothing is taken and everything is deleted.
    void SettleOwnership(TObject &top);
+   // Out of the pool: the caller owns obj (false if the pool had it not).
+   Bool_t Release(TObject *obj);
    void DeleteAll();
    // The members of obj's class (version and byte count first), into values.
    void StreamIn(TObject &obj, Values_t &values, const std::string &prefix);
@@ -140,6 +144,8 @@ private:
    std::map<UInt_t, std::string> fClassTags;
    std::map<UInt_t, TObject *> fObjectTags;
    std::vector<std::unique_ptr<TObject>> fPool; // read, not yet adopted
+   std::map<const TObject *, std::size_t> fReadOrder; // of every object read
+   std::size_t fReadCount = 0;
    std::vector<TPad *> fPads;
    std::vector<const TObject *> fObjArrays;
    Values_t *fValues = nullptr;

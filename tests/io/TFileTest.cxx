@@ -4,6 +4,7 @@
 // records refused; and a file that cannot be written is not there.
 #include "ScratchDir.h"
 
+#include "TBufferJSON.h"
 #include "TCanvas.h"
 #include "TF1.h"
 #include "TError.h"
@@ -385,6 +386,55 @@ TEST(TFileRoundTrip, CorruptRecordsGiveNoObject)
       gErrorIgnoreLevel = level;
    }
    EXPECT_EQ(TMemberReader("", 0).ReadObject("TCanvasOfNoKind"), nullptr);
+   TH1::AddDirectory(kTRUE);
+}
+
+// References that point back at their holder: a histogram among its own
+// functions, pads drawn in each other. Ownership follows the nesting of
+// the records, so the object read back owns nothing twice and holds no
+// cycle of pads: it is written as JSON and deleted like any other.
+TEST(TFileRoundTrip, ReferencesToTheirHolderMakeNoCycle)
+{
+   TH1::AddDirectory(kFALSE);
+   gROOT->SetBatch(kTRUE);
+   ScratchDir dir;
+   const std::string name = dir.File("cycles.root");
+   {
+      TFile out(name.c_str(), "RECREATE", "", 0);
+      TH1F h("self", "self", 3, 0, 3);
+      h.GetListOfFunctions()->Add(&h);
+      out.WriteTObject(&h);
+      h.GetListOfFunctions()->Remove(&h);
+      TCanvas canvas("cycle", "cycle", 300, 200);
+      canvas.Divide(1, 1);
+      auto *outer = static_cast<TPad *>(canvas.GetPad(1));
+      outer->cd();
+      auto *inner = new TPad("inner", "inner", 0.1, 0.1, 0.9, 0.9);
+      inner->Draw();
+      inner->GetListOfPrimitives()->Add(outer);
+      out.WriteTObject(&canvas);
+      inner->GetListOfPrimitives()->Remove(outer);
+      out.Close();
+   }
+   TFile in(name.c_str());
+   for (const char *key : {"self", "cycle"}) {
+      SCOPED_TRACE(key);
+      std::unique_ptr<TObject> read(in.Get(key));
+      ASSERT_NE(read, nullptr);
+      EXPECT_GT(TBufferJSON::ToJSON(read.get()).Length(), 0);
+   }
+   std::unique_ptr<TH1F> self(in.Get<TH1F>("self"));
+   ASSERT_NE(self, nullptr);
+   EXPECT_EQ(self->GetListOfFunctions()->FindObject(self.get()), nullptr);
+   std::unique_ptr<TCanvas> cycle(in.Get<TCanvas>("cycle"));
+   ASSERT_NE(cycle, nullptr);
+   auto *outer = dynamic_cast<TPad *>(cycle->GetListOfPrimitives()->First());
+   ASSERT_NE(outer, nullptr);
+   auto *inner = dynamic_cast<TPad *>(outer->GetListOfPrimitives()->First());
+   ASSERT_NE(inner, nullptr);
+   EXPECT_EQ(inner->GetMother(), outer);
+   EXPECT_EQ(outer->GetMother(), cycle.get());
+   EXPECT_EQ(inner->GetListOfPrimitives()->FindObject(outer), nullptr);
    TH1::AddDirectory(kTRUE);
 }
 
