@@ -734,9 +734,28 @@ Bool_t TMemberReader::IsObjArray(const TObject *obj) const
 /// goes with a canvas. Outside a canvas it is left, as ROOT leaves it.
 void TMemberReader::SettleOwnership(TObject &top)
 {
-   for (TPad *pad : fPads)
-      for (TObject *obj : *pad->GetListOfPrimitives())
-         if (obj->TestBit(TObject::kCanDelete)) Adopt(*pad, obj);
+   // A primitive that its pad would delete (kCanDelete, or a sub-pad) but
+   // that the pad's record does not hold, or that another object owns, is
+   // only a corrupt record's: it is taken out of the pad, so that nothing
+   // is deleted twice and no pad outlives its mother.
+   for (TPad *pad : fPads) {
+      std::vector<TObject *> own, foreign;
+      for (TObject *obj : *pad->GetListOfPrimitives()) {
+         auto *sub = dynamic_cast<TPad *>(obj);
+         if (!obj->TestBit(TObject::kCanDelete) && !sub) continue;
+         if (std::find(own.begin(), own.end(), obj) != own.end()) continue;
+         if (obj->TestBit(TObject::kCanDelete) && Adopt(*pad, obj))
+            own.push_back(obj);
+         else
+            foreign.push_back(obj);
+      }
+      for (TObject *obj : foreign) {
+         while (pad->GetListOfPrimitives()->Remove(obj)) {
+         }
+         if (pad->fFrame == obj) pad->fFrame = nullptr;
+         if (auto *sub = dynamic_cast<TPad *>(obj); sub && sub->fMother == pad) sub->fMother = nullptr;
+      }
+   }
    Release(&top);
    // A list read on its own owns its objects (unless one is owned by another of them).
    if (auto *list = dynamic_cast<TList *>(&top)) {
@@ -963,6 +982,15 @@ TObject *TMemberReader::ReadObjectAny()
       Fail("TBufferFile::CheckCount", "buffer offset too large (larger than %d)", Int_t(fBuffer.size()));
    const std::string className = ReadClassTag(end);
    const UInt_t objectTag = UInt_t(fTagOffset) + UInt_t(start) + TBufferFile::kMapOffset;
+   // Each object inside another is read by a call inside the other's: a
+   // record nested past any scene's depth is refused before the stack ends.
+   if (fDepth >= kMaxDepth)
+      Fail("TBufferFile::ReadObjectAny", "objects nested deeper than %d in the record", kMaxDepth);
+   struct Level {
+      Int_t &fDepth;
+      explicit Level(Int_t &depth) : fDepth(depth) { ++fDepth; }
+      ~Level() { --fDepth; }
+   } level(fDepth);
    TObject *obj = nullptr;
    if (className == "TObjArray") {
       obj = ReadObjArray(end, objectTag);

@@ -146,6 +146,8 @@ private:
    std::vector<std::unique_ptr<TObject>> fPool; // read, not yet adopted
    std::map<const TObject *, std::size_t> fReadOrder; // of every object read
    std::size_t fReadCount = 0;
+   static constexpr Int_t kMaxDepth = 1000; // objects inside objects
+   Int_t fDepth = 0;
    std::vector<TPad *> fPads;
    std::vector<const TObject *> fObjArrays;
    Values_t *fValues = nullptr;

@@ -438,6 +438,61 @@ TEST(TFileRoundTrip, ReferencesToTheirHolderMakeNoCycle)
    TH1::AddDirectory(kTRUE);
 }
 
+// Records of lists nested deep, as TList::Streamer writes them (each
+// list's one item the next list, its class a reference to the first): a
+// hundred levels read back, a hundred thousand give ROOT's error and no
+// object, not the end of the stack.
+std::string NestedLists(Int_t depth)
+{
+   auto big = [](std::string &out, UInt_t value, Int_t bytes) {
+      for (Int_t i = bytes - 1; i >= 0; --i) out.push_back(char((value >> (8 * i)) & 0xff));
+   };
+   const UInt_t kCount = 0x40000000;
+   // The size of the list object at each depth, the innermost (no item) last.
+   std::vector<UInt_t> size(std::size_t(depth) + 1);
+   size[std::size_t(depth)] = 21;
+   for (Int_t k = depth - 1; k >= 0; --k)
+      size[std::size_t(k)] = 21 + (k == 0 ? 14 : 8) + size[std::size_t(k) + 1] + 1;
+   std::string record;
+   for (Int_t k = 0; k <= depth; ++k) {
+      if (k > 0) {
+         // The pointer to the list: its byte count and class (the name at
+         // the first, position 25 of the record, then references to it).
+         big(record, kCount | ((k == 1 ? 10 : 4) + size[std::size_t(k)]), 4);
+         if (k == 1)
+            record.append("\xff\xff\xff\xffTList", 10);
+         else
+            big(record, 0x80000000 | (25 + 2), 4);
+      }
+      big(record, kCount | (size[std::size_t(k)] - 4), 4);
+      big(record, 5, 2);                 // TList version
+      big(record, 1, 2);                 // TObject version
+      big(record, 0, 4);                 // fUniqueID
+      big(record, 0, 4);                 // fBits
+      record.push_back('\0');            // the name
+      big(record, k < depth ? 1 : 0, 4); // the count
+   }
+   record.append(std::size_t(depth), '\0'); // each item's option
+   return record;
+}
+
+TEST(TFileRoundTrip, DeeplyNestedRecordGivesNoObject)
+{
+   std::unique_ptr<TObject> shallow(TMemberReader(NestedLists(100), 0).ReadObject("TList"));
+   ASSERT_NE(shallow, nullptr);
+   Int_t levels = 0;
+   for (auto *list = dynamic_cast<TList *>(shallow.get()); list && list->GetSize() == 1;
+        list = dynamic_cast<TList *>(list->First()))
+      ++levels;
+   EXPECT_EQ(levels, 100);
+   testing::internal::CaptureStderr();
+   std::unique_ptr<TObject> deep(TMemberReader(NestedLists(100000), 0).ReadObject("TList"));
+   const std::string error = testing::internal::GetCapturedStderr();
+   EXPECT_EQ(deep, nullptr);
+   EXPECT_NE(error.find("Error in <TBufferFile::ReadObjectAny>: objects nested deeper than"), std::string::npos)
+      << error;
+}
+
 // Whole or absent: a file in a directory that cannot take it is refused
 // at once; a file that is not ROOT's is refused on reading.
 TEST(TFileRoundTrip, FailuresLeaveNoFile)
