@@ -8,8 +8,8 @@
 // A file opened for writing is built in memory and written at Close
 // through TAtomicFile (a temporary beside it, renamed once complete): the
 // file is there whole, or not at all. Opened for reading, it reads the keys and the
-// StreamerInfo list, and rebuilds the objects of the histograms, graphs and
-// trees (TKey::ReadObj).
+// StreamerInfo list, and rebuilds the objects it holds: the programs'
+// canvases with all they draw, histograms, graphs and trees (TKey::ReadObj).
 #ifndef ROOT_TFile
 #define ROOT_TFile
 

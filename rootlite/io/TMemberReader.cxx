@@ -311,14 +311,15 @@ struct TMemberReader::Fill {
       return nullptr;
    }
 
-   static const char *List(TMemberReader &r, TObject *&obj, Values_t &v)
+   // The list refers to its objects; the one that holds the list decides
+   // who owns them (a list read on its own owns them, see SettleOwnership).
+   static const char *List(TMemberReader &, TObject *&obj, Values_t &v)
    {
       auto &list = static_cast<TList &>(*obj);
       list.SetName(Text(v, "fName"));
       const Value &items = v["items"];
       for (std::size_t i = 0; i < items.fItems.size(); ++i)
          if (items.fItems[i]) list.Add(items.fItems[i], items.fOptions[i].Data());
-      (void)r;
       return nullptr;
    }
 

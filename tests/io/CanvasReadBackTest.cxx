@@ -6,15 +6,15 @@
 #include "CommandOutput.h"
 #include "ScratchDir.h"
 
+#include "TBox.h"
 #include "TBufferJSON.h"
 #include "TCanvas.h"
-#include "TFile.h"
-#include "TKey.h"
-#include "TBox.h"
 #include "TF1.h"
+#include "TFile.h"
 #include "TGraph.h"
 #include "TGraph2D.h"
 #include "TH1F.h"
+#include "TKey.h"
 #include "TLatex.h"
 #include "TLegend.h"
 #include "TLegendEntry.h"
@@ -22,8 +22,8 @@
 #include "TList.h"
 #include "TPaletteAxis.h"
 #include "TPaveText.h"
-#include "TText.h"
 #include "TROOT.h"
+#include "TText.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +92,16 @@ std::string RunProgram(const ScratchDir &dir, const ProgramCase &c, const std::s
    return output;
 }
 
+// Where two texts part, with some of each from there ("" when equal).
+std::string FirstDifference(const std::string &a, const std::string &b)
+{
+   std::size_t at = 0;
+   while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+   if (at == a.size() && at == b.size()) return "";
+   const std::size_t from = at > 80 ? at - 80 : 0;
+   return "at " + std::to_string(at) + ":\n" + a.substr(from, 200) + "\n---\n" + b.substr(from, 200);
+}
+
 // The classes of the objects a JSON file holds.
 std::set<std::string> TypeNames(const std::string &json)
 {
@@ -127,7 +137,7 @@ TEST_P(ProgramCanvas, ReadBackEqualsTheSavedCanvas)
    ASSERT_NE(canvas, nullptr);
    // The JSON's object references ("$ref") count the objects written, so
    // they are equal only if every object and every sharing came back.
-   EXPECT_TRUE(std::string(TBufferJSON::ToJSON(canvas.get()).Data()) == saved);
+   EXPECT_EQ(FirstDifference(TBufferJSON::ToJSON(canvas.get()).Data(), saved), "");
 
    // Drawn, it is a canvas of the session, saved again as the program saved it.
    canvas->Draw();
@@ -139,7 +149,7 @@ TEST_P(ProgramCanvas, ReadBackEqualsTheSavedCanvas)
    canvas->SaveAs(dir.File("again.png").c_str());
    const std::string messages = testing::internal::GetCapturedStderr();
    EXPECT_NE(messages.find("again.png has been created"), std::string::npos) << messages;
-   EXPECT_TRUE(ReadText(dir.File("again.json")) == saved);
+   EXPECT_EQ(FirstDifference(ReadText(dir.File("again.json")), saved), "");
    const std::string picture = ReadText(dir.File("again.png"));
    EXPECT_GT(picture.size(), 1000u);
    EXPECT_TRUE(picture == ReadText(dir.File("out.png")));
@@ -205,7 +215,7 @@ TEST(CanvasReadBack, PaintedCanvasOfEveryClassReadsBackEqual)
    TFile file(dir.File("painted.root").c_str());
    std::unique_ptr<TCanvas> back(file.Get<TCanvas>("painted"));
    ASSERT_NE(back, nullptr);
-   EXPECT_TRUE(std::string(TBufferJSON::ToJSON(back.get()).Data()) == saved);
+   EXPECT_EQ(FirstDifference(TBufferJSON::ToJSON(back.get()).Data(), saved), "");
    // The legend's entries are the objects of the pad, not copies.
    auto *pad = dynamic_cast<TPad *>(back->GetListOfPrimitives()->First());
    ASSERT_NE(pad, nullptr);
