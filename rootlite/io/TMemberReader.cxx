@@ -758,12 +758,9 @@ void TMemberReader::SettleOwnership(TObject &top)
       }
    }
    Release(&top);
-   // A list read on its own owns its objects (unless one is owned by another of them).
-   if (auto *list = dynamic_cast<TList *>(&top)) {
-      Bool_t all = kTRUE;
-      for (TObject *obj : *list) all = Adopt(*list, obj) && all;
-      list->SetOwner(all);
-   }
+   // A list read on its own owns its objects, and the lists among them
+   // theirs (unless one is owned by another of them).
+   if (auto *list = dynamic_cast<TList *>(&top)) OwnItems(*list);
    for (const TObject *array : fObjArrays) {
       auto *list = const_cast<TList *>(static_cast<const TList *>(array));
       list->Clear("nodelete");
@@ -780,6 +777,17 @@ void TMemberReader::SettleOwnership(TObject &top)
    fPads.clear();
    fPool.clear();
    fReadOrder.clear();
+}
+
+void TMemberReader::OwnItems(TList &list)
+{
+   Bool_t all = kTRUE;
+   for (TObject *obj : list) {
+      const Bool_t taken = Adopt(list, obj);
+      if (auto *inner = dynamic_cast<TList *>(obj); taken && inner) OwnItems(*inner);
+      all = all && taken;
+   }
+   list.SetOwner(all);
 }
 
 /// After a failure: the pads let go of their primitives (each object is

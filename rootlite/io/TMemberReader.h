@@ -129,6 +129,8 @@ private:
    // The pads read get the primitives they may delete; the rest stays the
    // reader's. On failure nothing is taken and everything is deleted.
    void SettleOwnership(TObject &top);
+   // The objects read inside the list, and inside the lists among them.
+   void OwnItems(TList &list);
    // Out of the pool: the caller owns obj (false if the pool had it not).
    Bool_t Release(TObject *obj);
    void DeleteAll();
