@@ -599,8 +599,12 @@ struct TMemberReader::Fill {
                                     static_cast<TList *>(item);
       if (!colors) return;
       for (TObject *obj : *colors) {
+         // The table holds each colour at its number, as ROOT's list of
+         // colours does; one elsewhere is a corrupt record's (whose number
+         // would size the colour table).
          auto *saved = dynamic_cast<TColor *>(obj);
-         if (!saved || saved->GetNumber() < 0) continue;
+         const auto slot = r.fObjArraySlots.find(obj);
+         if (!saved || slot == r.fObjArraySlots.end() || slot->second != saved->GetNumber()) continue;
          if (TColor *current = TColor::GetColorByIndex(saved->GetNumber()))
             current->SetRGB(saved->GetRed(), saved->GetGreen(), saved->GetBlue());
          else
@@ -609,9 +613,13 @@ struct TMemberReader::Fill {
       }
       if (palette && palette->GetSize() > 0) {
          std::vector<Int_t> numbers;
+         Bool_t defined = kTRUE;
          for (TObject *obj : *palette)
-            if (auto *saved = dynamic_cast<TColor *>(obj)) numbers.push_back(saved->GetNumber());
-         if (!numbers.empty()) TColor::SetPalette(Int_t(numbers.size()), numbers.data());
+            if (auto *saved = dynamic_cast<TColor *>(obj)) {
+               numbers.push_back(saved->GetNumber());
+               defined = defined && TColor::GetColorByIndex(saved->GetNumber());
+            }
+         if (!numbers.empty() && defined) TColor::SetPalette(Int_t(numbers.size()), numbers.data());
       }
    }
 
@@ -774,6 +782,7 @@ void TMemberReader::SettleOwnership(TObject &top)
          obj.release();
    }
    fObjArrays.clear();
+   fObjArraySlots.clear();
    fPads.clear();
    fPool.clear();
    fReadOrder.clear();
@@ -799,6 +808,7 @@ void TMemberReader::DeleteAll()
    for (const TObject *array : fObjArrays) const_cast<TList *>(static_cast<const TList *>(array))->Clear("nodelete");
    fPads.clear();
    fObjArrays.clear();
+   fObjArraySlots.clear();
    while (!fPool.empty()) fPool.pop_back();
    fObjectTags.clear();
    fReadOrder.clear();
@@ -1058,7 +1068,10 @@ TObject *TMemberReader::ReadObjArray(std::size_t end, UInt_t objectTag)
    if (n < 0 || Double_t(n) * 4 > Double_t(end - fPos))
       Fail("TObjArray::Streamer", "array of %d objects longer than its byte count", n);
    for (Int_t i = 0; i < n; ++i)
-      if (TObject *obj = ReadObjectAny()) list->Add(obj);
+      if (TObject *obj = ReadObjectAny()) {
+         list->Add(obj);
+         fObjArraySlots.emplace(obj, i); // the first array's slot of the object
+      }
    return list;
 }
 

@@ -152,6 +152,7 @@ private:
    Int_t fDepth = 0;
    std::vector<TPad *> fPads;
    std::vector<const TObject *> fObjArrays;
+   std::map<const TObject *, Int_t> fObjArraySlots;
    Values_t *fValues = nullptr;
    std::string fPrefix;
 };

@@ -6,6 +6,7 @@
 
 #include "TBufferJSON.h"
 #include "TCanvas.h"
+#include "TColor.h"
 #include "TF1.h"
 #include "TError.h"
 #include "TFile.h"
@@ -436,6 +437,40 @@ TEST(TFileRoundTrip, ReferencesToTheirHolderMakeNoCycle)
    EXPECT_EQ(outer->GetMother(), cycle.get());
    EXPECT_EQ(inner->GetListOfPrimitives()->FindObject(outer), nullptr);
    TH1::AddDirectory(kTRUE);
+}
+
+// The colours saved with a canvas are defined again, each at its place in
+// the saved table: one whose number is not its place (a corrupt record's,
+// here 2^31 - 1) is not made, rather than a colour table of that size.
+TEST(TFileRoundTrip, SavedColoursAreDefinedAtTheirPlaceOnly)
+{
+   gROOT->SetBatch(kTRUE);
+   ScratchDir dir;
+   const std::string name = dir.File("colours.root");
+   const Int_t number = TColor::GetHighestIndex() + 7;
+   new TColor(number, 0.25f, 0.5f, 0.75f, "probe");
+   {
+      TFile out(name.c_str(), "RECREATE", "", 0);
+      TCanvas canvas("colours", "colours", 300, 200);
+      out.WriteTObject(&canvas);
+      out.Close();
+   }
+   TFile in(name.c_str());
+   TKey *key = in.FindKey("colours");
+   ASSERT_NE(key, nullptr);
+   std::string record;
+   ASSERT_TRUE(in.ReadObjectBuffer(*key, record));
+   TColor::GetColorByIndex(number)->SetRGB(1, 1, 1);
+   std::unique_ptr<TObject> read(TMemberReader(record, key->GetKeylen()).ReadObject("TCanvas"));
+   ASSERT_NE(read, nullptr);
+   EXPECT_EQ(TColor::GetColorByIndex(number)->GetGreen(), 0.5f);
+   // The probe's number follows its name and its empty title.
+   const std::size_t at = record.find(std::string("\x05probe\x00", 7));
+   ASSERT_NE(at, std::string::npos);
+   for (std::size_t i = 0; i < 4; ++i) record[at + 7 + i] = i == 0 ? '\x7f' : '\xff';
+   read.reset(TMemberReader(record, key->GetKeylen()).ReadObject("TCanvas"));
+   EXPECT_NE(read, nullptr);
+   EXPECT_LT(TColor::GetHighestIndex(), number + 1);
 }
 
 // Records of lists nested deep, as TList::Streamer writes them (each
