@@ -453,7 +453,7 @@ struct TMemberReader::Fill {
       if (legend.fPrimitives) MoveItems(r, legend, Pointer(v, "fPrimitives"), *legend.fPrimitives, kTRUE);
       legend.fEntrySeparation = Float_t(Num(v, "fEntrySeparation"));
       legend.fMargin = Float_t(Num(v, "fMargin"));
-      legend.fNColumns = Int_t(Num(v, "fNColumns"));
+      legend.SetNColumns(Int_t(Num(v, "fNColumns"))); // ROOT's warning for fewer than one
       legend.fColumnSeparation = Float_t(Num(v, "fColumnSeparation"));
       return nullptr;
    }
