@@ -162,7 +162,7 @@ void MoveItems(TMemberReader &r, const TObject &holder, TObject *from, TList &li
    for (TObjLink *link = source->FirstLink(); link; link = link->Next())
       if (!owns || r.Adopt(holder, link->GetObject())) list.Add(link->GetObject(), link->GetOption());
    source->Clear("nodelete");
-   if (r.Adopt(holder, source)) delete source;
+   r.Discard(holder, *source);
 }
 } // namespace
 
@@ -727,6 +727,19 @@ Bool_t TMemberReader::Release(TObject *obj)
    return kFALSE;
 }
 
+/// An object that served its holder's reading only (a list whose objects
+/// went to the holder) is deleted, unless something refers to it: a
+/// later reference to it gives null.
+void TMemberReader::Discard(const TObject &holder, TObject &obj)
+{
+   if (fReferenced.count(&obj) || !Adopt(holder, &obj)) return;
+   for (auto &tagged : fObjectTags)
+      if (tagged.second == &obj) tagged.second = nullptr;
+   fReadOrder.erase(&obj);
+   fObjArrays.erase(std::remove(fObjArrays.begin(), fObjArrays.end(), &obj), fObjArrays.end());
+   delete &obj;
+}
+
 Bool_t TMemberReader::ReadInside(const TObject &holder, const TObject *obj) const
 {
    const auto inner = fReadOrder.find(obj), outer = fReadOrder.find(&holder);
@@ -786,6 +799,7 @@ void TMemberReader::SettleOwnership(TObject &top)
    fPads.clear();
    fPool.clear();
    fReadOrder.clear();
+   fReferenced.clear();
 }
 
 void TMemberReader::OwnItems(TList &list)
@@ -812,6 +826,7 @@ void TMemberReader::DeleteAll()
    while (!fPool.empty()) fPool.pop_back();
    fObjectTags.clear();
    fReadOrder.clear();
+   fReferenced.clear();
 }
 
 void TMemberReader::Fail(const char *location, const char *fmt, ...)
@@ -994,6 +1009,7 @@ TObject *TMemberReader::ReadObjectAny()
       const auto known = fObjectTags.find(tag);
       if (known == fObjectTags.end())
          Fail("TBufferFile::ReadObjectAny", "reference to an object not read before (tag %u)", tag);
+      if (known->second) fReferenced.insert(known->second);
       return known->second;
    }
    const std::size_t end = fPos + (tag & ~TBufferFile::kByteCountMask);
@@ -1037,13 +1053,16 @@ TObject *TMemberReader::ReadNew(const std::string &className, UInt_t objectTag)
    TObject *filled = obj;
    const char *fault = kind->fFill(*this, filled, values);
    if (filled != obj) {
-      // The setter made the object anew: it takes the fresh one's place.
-      for (auto &pooled : fPool)
-         if (pooled.get() == obj) pooled.reset(filled);
-      const std::size_t order = fReadOrder[obj];
-      fReadOrder.erase(obj);
-      fReadOrder[filled] = order;
+      // The setter made the object anew: it takes the fresh one's place,
+      // and the fresh one goes unless something refers to it already.
+      fPool.emplace_back(filled);
+      fReadOrder[filled] = fReadOrder[obj];
       if (objectTag) fObjectTags[objectTag] = filled;
+      if (!fReferenced.count(obj)) {
+         fReadOrder.erase(obj);
+         Release(obj);
+         delete obj;
+      }
    }
    if (fault) Fail("TBufferFile::ReadClassBuffer", "object of class %s has %s", className.c_str(), fault);
    return filled;

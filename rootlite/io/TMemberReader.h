@@ -17,6 +17,7 @@
 #include "TMemberWriter.h"
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,9 @@ public:
    // from now on; false for one that is not the reader's (already taken,
    // or null) or was not read inside holder's record.
    Bool_t Adopt(const TObject &holder, TObject *obj);
+   // Deletes obj, read inside holder's record for holder's use only,
+   // unless something refers to it.
+   void Discard(const TObject &holder, TObject &obj);
    // Whether obj was read inside holder's record (after holder began).
    Bool_t ReadInside(const TObject &holder, const TObject *obj) const;
    // Whether obj was read from a TObjArray (held as a TList here).
@@ -148,6 +152,7 @@ private:
    std::vector<std::unique_ptr<TObject>> fPool; // read, not yet adopted
    std::map<const TObject *, std::size_t> fReadOrder; // of every object read
    std::size_t fReadCount = 0;
+   std::set<const TObject *> fReferenced; // objects met again through a reference
    static constexpr Int_t kMaxDepth = 1000; // objects inside objects
    Int_t fDepth = 0;
    std::vector<TPad *> fPads;
