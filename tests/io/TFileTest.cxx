@@ -391,7 +391,8 @@ TEST(TFileRoundTrip, CorruptRecordsGiveNoObject)
 }
 
 // References that point back at their holder: a histogram among its own
-// functions, pads drawn in each other. Ownership follows the nesting of
+// functions, pads drawn in each other, a list read for its graph drawn
+// again. Ownership follows the nesting of
 // the records, so the object read back owns nothing twice and holds no
 // cycle of pads: it is written as JSON and deleted like any other.
 TEST(TFileRoundTrip, ReferencesToTheirHolderMakeNoCycle)
@@ -413,8 +414,16 @@ TEST(TFileRoundTrip, ReferencesToTheirHolderMakeNoCycle)
       auto *inner = new TPad("inner", "inner", 0.1, 0.1, 0.9, 0.9);
       inner->Draw();
       inner->GetListOfPrimitives()->Add(outer);
+      // A graph's list of functions, which the reader empties into the
+      // graph's own, drawn again after the graph.
+      TGraph graph(2);
+      graph.GetListOfFunctions()->Add(new TF1("g", "1", 0, 1));
+      outer->GetListOfPrimitives()->Add(&graph);
+      outer->GetListOfPrimitives()->Add(graph.GetListOfFunctions());
       out.WriteTObject(&canvas);
       inner->GetListOfPrimitives()->Remove(outer);
+      outer->GetListOfPrimitives()->Remove(graph.GetListOfFunctions());
+      outer->GetListOfPrimitives()->Remove(&graph);
       out.Close();
    }
    TFile in(name.c_str());
@@ -436,6 +445,10 @@ TEST(TFileRoundTrip, ReferencesToTheirHolderMakeNoCycle)
    EXPECT_EQ(inner->GetMother(), outer);
    EXPECT_EQ(outer->GetMother(), cycle.get());
    EXPECT_EQ(inner->GetListOfPrimitives()->FindObject(outer), nullptr);
+   auto *graph = dynamic_cast<TGraph *>(outer->GetListOfPrimitives()->At(1));
+   ASSERT_NE(graph, nullptr);
+   EXPECT_NE(graph->GetListOfFunctions()->FindObject("g"), nullptr);
+   EXPECT_EQ(outer->GetListOfPrimitives()->GetSize(), 2);
    TH1::AddDirectory(kTRUE);
 }
 
