@@ -11,6 +11,7 @@
 #include <vector>
 
 class TColor : public TNamed {
+   friend class TMemberReader; // sets the members read back from a file
 public:
    // ROOT's numbered palettes used here (TColor::SetPalette).
    enum EColorPalette { kDeepSea = 51, kGreyScale = 52, kDarkBodyRadiator = 53, kBlueYellow = 54, kRainBow = 55,

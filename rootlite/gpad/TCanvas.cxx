@@ -140,13 +140,7 @@ void TCanvas::Constructor(const char *name, const char *title, Int_t wtopx, Int_
 
 void TCanvas::Build()
 {
-   static Int_t lastCanvasID = 0;
-   fCanvasID = ++lastCanvasID;
-   fCanvas = this;
-   fMother = this;
-   gPad = this;
-   gROOT->GetListOfCanvases()->Add(this);
-
+   Register();
    SetFillColor(gStyle->GetCanvasColor());
    SetFillStyle(1001);
    SetBottomMargin(gStyle->GetPadBottomMargin());
@@ -157,6 +151,16 @@ void TCanvas::Build()
    Range(0, 0, 1, 1);
 }
 
+void TCanvas::Register()
+{
+   static Int_t lastCanvasID = 0;
+   fCanvasID = ++lastCanvasID;
+   fCanvas = this;
+   fMother = this;
+   gPad = this;
+   gROOT->GetListOfCanvases()->Add(this);
+}
+
 ////////////////////////////////////////////////////////////////////////////////
 /// Deletes what the canvas holds and takes it out of the list of canvases.
 /// When the current pad was in this canvas, the first remaining canvas (or
@@ -165,6 +169,10 @@ void TCanvas::Build()
 TCanvas::~TCanvas()
 {
    Close();
+   // A canvas read from a file and never drawn: the pads let go of their
+   // primitives before the objects read with them are deleted.
+   TPad::Close();
+   fReadObjects.clear();
 }
 
 void TCanvas::Close(Option_t *option)
@@ -216,7 +224,20 @@ void TCanvas::Clear(Option_t *option)
 
 void TCanvas::Draw(Option_t *)
 {
-   if (fCanvasID != -1) Modified();
+   if (fCanvasID == -1) {
+      if (fMother != this) return; // closed
+      // As ROOT draws a canvas read from a file: it replaces a listed
+      // canvas of the same name, gets its window (none in batch mode) and
+      // keeps the attributes it was saved with.
+      auto *old = dynamic_cast<TCanvas *>(gROOT->GetListOfCanvases()->FindObject(GetName()));
+      if (old && old != this && old->IsOnHeap()) delete old;
+      fBatch = gROOT->IsBatch();
+      if (!fBatch && ImpFactory())
+         fCanvasImp = ImpFactory()(this, GetTitle(), fWindowTopX, fWindowTopY, fWindowWidth, fWindowHeight);
+      Register();
+      if (fCanvasImp) fCanvasImp->Show();
+   }
+   Modified();
 }
 
 ////////////////////////////////////////////////////////////////////////////////

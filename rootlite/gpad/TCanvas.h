@@ -8,10 +8,14 @@
 #include "Buttons.h"
 #include "TPad.h"
 
+#include <memory>
+#include <vector>
+
 class TCanvasImp;
 class TVirtualPadPainter;
 
 class TCanvas : public TPad {
+   friend class TMemberReader; // sets the members read back from a file
 public:
    // Makes the window of a canvas built outside batch mode.
    using ImpFactory_t = TCanvasImp *(*)(TCanvas *canvas, const char *title, Int_t wtopx, Int_t wtopy, UInt_t ww,
@@ -79,6 +83,8 @@ private:
    void Constructor(const char *name, const char *title, Int_t form);
    void Constructor(const char *name, const char *title, Int_t wtopx, Int_t wtopy, Int_t ww, Int_t wh);
    void Build();
+   // Lists the canvas and makes it current (Build, and Draw of a canvas read from a file).
+   void Register();
    // Sets the status bar fields for the object under the pointer.
    void EventInfo(Int_t event, Int_t px, Int_t py, TObject *selected);
 
@@ -99,6 +105,9 @@ private:
    TPad *fSelectedPad = nullptr;
    TCanvasImp *fCanvasImp = nullptr;
    TVirtualPadPainter *fPainter = nullptr;
+   // Objects read from a file with the canvas that no primitive owns
+   // (ROOT leaves them to the user): deleted with the canvas.
+   std::vector<std::unique_ptr<TObject>> fReadObjects;
 
    ClassDefOverride(TCanvas, 8)
 };

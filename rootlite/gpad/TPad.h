@@ -14,6 +14,7 @@ class TFrame;
 class TList;
 
 class TPad : public TVirtualPad {
+   friend class TMemberReader; // sets the members read back from a file
 public:
    TPad();
    TPad(const char *name, const char *title, Double_t xlow, Double_t ylow, Double_t xup, Double_t yup,

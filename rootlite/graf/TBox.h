@@ -9,6 +9,7 @@
 #include "TObject.h"
 
 class TBox : public TObject, public TAttLine, public TAttFill {
+   friend class TMemberReader; // sets the members read back from a file
 public:
    TBox();
    TBox(Double_t x1, Double_t y1, Double_t x2, Double_t y2);

@@ -15,6 +15,7 @@ class TAxis;
 
 class TGaxis : public TObject, public TAttLine, public TAttText {
    friend class TBufferJSON; // writes the members in ROOT's JSON form
+   friend class TMemberReader; // reads them back from a file
 
 public:
    TGaxis();

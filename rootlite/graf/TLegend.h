@@ -13,6 +13,7 @@ class TList;
 
 class TLegend : public TPave, public TAttText {
    friend class TBufferJSON; // writes the members in ROOT's JSON form
+   friend class TMemberReader; // reads them back from a file
 
 public:
    TLegend(Double_t x1, Double_t y1, Double_t x2, Double_t y2, const char *header = "", Option_t *option = "brNDC");

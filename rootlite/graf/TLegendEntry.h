@@ -14,6 +14,7 @@
 
 class TLegendEntry : public TObject, public TAttText, public TAttLine, public TAttFill, public TAttMarker {
    friend class TBufferJSON; // writes the members in ROOT's JSON form
+   friend class TMemberReader; // reads them back from a file
 
 public:
    TLegendEntry();

@@ -12,6 +12,7 @@ class TH1;
 
 class TPaletteAxis : public TPave {
    friend class TBufferJSON; // writes the members in ROOT's JSON form
+   friend class TMemberReader; // reads them back from a file
 
 public:
    TPaletteAxis();

@@ -10,6 +10,7 @@
 
 class TPave : public TBox {
    friend class TBufferJSON; // writes the members in ROOT's JSON form
+   friend class TMemberReader; // reads them back from a file
 
 public:
    TPave();

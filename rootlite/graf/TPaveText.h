@@ -13,6 +13,7 @@ class TText;
 
 class TPaveText : public TPave, public TAttText {
    friend class TBufferJSON; // writes the members in ROOT's JSON form
+   friend class TMemberReader; // reads them back from a file
 
 public:
    TPaveText();

@@ -19,6 +19,7 @@ class TSpline;
 
 class TGraph : public TNamed, public TAttLine, public TAttFill, public TAttMarker {
    friend class TBufferJSON; // writes the members in ROOT's JSON form
+   friend class TMemberReader; // reads them back from a file
 
 public:
    enum EStatusBits {

@@ -18,6 +18,7 @@ class TH2D;
 class TList;
 
 class TGraph2D : public TNamed, public TAttLine, public TAttFill, public TAttMarker {
+   friend class TMemberReader; // sets the members read back from a file
 public:
    TGraph2D();
    explicit TGraph2D(Int_t n);

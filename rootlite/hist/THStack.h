@@ -15,6 +15,7 @@ class TList;
 
 class THStack : public TNamed {
    friend class TBufferJSON; // writes the members in ROOT's JSON form
+   friend class TMemberReader; // reads them back from a file
 
 public:
    THStack();

@@ -221,8 +221,44 @@ void TBufferFile::StreamObject(const TObject &obj)
 
 // ---------------------------------------------------------------- StreamerInfo
 
+/// The collections stream themselves, but ROOT lists them in the file's
+/// StreamerInfo as they are declared (TList v5 and TObjArray v3 derive
+/// from TSeqCollection v0, itself a TCollection v3: TObject, fName, fSize;
+/// TObjArray adds fLowerBound and fLast), with the bases they need.
+void TBufferFile::RecordCollection(const char *className)
+{
+   if (!fInfos || TStreamerInfo::Find(*fInfos, className)) return;
+   auto base = [](const char *name, Int_t type, Int_t version) {
+      TStreamerElement element(TStreamerElement::kKindBase, name, type, "BASE", 0);
+      element.SetBaseVersion(version);
+      return element;
+   };
+   auto integer = [](const char *name) {
+      return TStreamerElement(TStreamerElement::kKindBasicType, name, TStreamerElement::kInt, "Int_t", 4);
+   };
+   if (!TStreamerInfo::Find(*fInfos, "TCollection")) {
+      TStreamerInfo collection("TCollection", 3);
+      collection.AddElement(base("TObject", TStreamerElement::kTObject, TBufferJSON::ClassVersion("TObject")));
+      collection.AddElement(
+         TStreamerElement(TStreamerElement::kKindString, "fName", TStreamerElement::kTString, "TString", 24));
+      collection.AddElement(integer("fSize"));
+      fInfos->push_back(collection);
+      TStreamerInfo sequence("TSeqCollection", 0);
+      sequence.AddElement(base("TCollection", TStreamerElement::kBase, 3));
+      fInfos->push_back(sequence);
+   }
+   TStreamerInfo info(className, TBufferJSON::ClassVersion(className));
+   info.AddElement(base("TSeqCollection", TStreamerElement::kBase, 0));
+   if (std::strcmp(className, "TObjArray") == 0) {
+      info.AddElement(integer("fLowerBound"));
+      info.AddElement(integer("fLast"));
+   }
+   fInfos->push_back(info);
+}
+
 void TBufferFile::EnterClass(const char *className, Version_t version)
 {
+   if (std::strcmp(className, "TList") == 0) RecordCollection(className);
    TStreamerInfo *recording = nullptr;
    if (fInfos && !HasCustomStreamer(className) && !TStreamerInfo::Find(*fInfos, className)) {
       fInfos->emplace_back(className, version);
@@ -503,6 +539,7 @@ void TBufferFile::ListMembers(const TList &list, Bool_t withColors)
 void TBufferFile::WriteColors()
 {
    const std::vector<Int_t> &palette = TColor::GetPalette();
+   RecordCollection("TObjArray");
    for (Int_t which = 0; which < 2; ++which) {
       const Int_t tagpos = Length();
       WriteUInt(0);
@@ -563,6 +600,7 @@ void TBufferFile::MemberArray(const char *name, const Long64_t *values, Int_t n,
 void TBufferFile::MemberObjArray(const char *name, Int_t n, const std::function<void(Int_t)> &item)
 {
    AddElement(TStreamerElement(TStreamerElement::kKindObject, name, TStreamerElement::kObject, "TObjArray", 64));
+   RecordCollection("TObjArray");
    const Int_t cntpos = WriteVersion(TBufferJSON::ClassVersion("TObjArray"), kTRUE);
    WriteBareTObject();
    WriteString("");

@@ -83,6 +83,8 @@ public:
    // its members are written (Enter .. Leave).
    void EnterClass(const char *className, Version_t version);
    void LeaveClass();
+   // The StreamerInfo of a collection (TList, TObjArray) and its bases.
+   void RecordCollection(const char *className);
 
    void Base(const char *className, const Body_t &body) override;
    void Member(const char *name, Int_t value, const char *type = "Int_t") override;

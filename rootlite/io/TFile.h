@@ -8,8 +8,8 @@
 // A file opened for writing is built in memory and written at Close
 // through TAtomicFile (a temporary beside it, renamed once complete): the
 // file is there whole, or not at all. Opened for reading, it reads the keys and the
-// StreamerInfo list, and rebuilds the objects of the histograms, graphs and
-// trees (TKey::ReadObj).
+// StreamerInfo list, and rebuilds the objects it holds: the programs'
+// canvases with all they draw, histograms, graphs and trees (TKey::ReadObj).
 #ifndef ROOT_TFile
 #define ROOT_TFile
 
@@ -74,10 +74,20 @@ public:
    // rebuilt from its record (TKey::ReadObj; the caller owns it); null
    // when there is no such key or the object cannot be read back.
    TObject *Get(const char *namecycle) override;
+   // As ROOT's TDirectory::Get<T>: the object as a T, null when it is of
+   // another class (the object read is deleted then).
+   template <class T>
+   T *Get(const char *namecycle)
+   {
+      TObject *obj = Get(namecycle);
+      T *typed = dynamic_cast<T *>(obj);
+      if (!typed) delete obj;
+      return typed;
+   }
    template <class T>
    void GetObject(const char *namecycle, T *&ptr)
    {
-      ptr = dynamic_cast<T *>(Get(namecycle));
+      ptr = Get<T>(namecycle);
    }
    // The classes of the StreamerInfo record (TNamed: class name, title
    // "version N checksum C"), read from a file opened for reading.

@@ -5,17 +5,25 @@
 // member's name, and the object is then set from them. Every read is
 // checked against the record's end and every byte count against what was
 // read: a short or corrupt record gives ROOT's error and no object.
+//
+// Objects behind pointers are kept by the reader until one that owns them
+// takes them (a histogram its functions, a pave its lines, a pad the
+// primitives marked kCanDelete); a later reference to an object read
+// before gives the same object. What no object of the record owns goes
+// with a canvas read back (ROOT leaves it to the user).
 #ifndef ROOT_TMemberReader
 #define ROOT_TMemberReader
 
 #include "TMemberWriter.h"
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
 class TH1;
+class TPad;
 
 class TMemberReader : public TMemberWriter {
 public:
@@ -58,13 +66,14 @@ public:
    void ListMembers(const TList &list, Bool_t withColors) override;
 
    // What was read of one member: a number, a text, an array, an object
-   // (owned until taken) or the items of a list with their options.
+   // (read here or before; the reader's until taken) or the items of a
+   // list with their options.
    struct Value {
       Double_t fNumber = 0;
       TString fText;
       std::vector<Double_t> fArray;
-      std::unique_ptr<TObject> fObject;
-      std::vector<std::unique_ptr<TObject>> fItems;
+      TObject *fObject = nullptr;
+      std::vector<TObject *> fItems;
       std::vector<TString> fOptions;
    };
    // The members of one object by name, those of an object held by value
@@ -72,7 +81,18 @@ public:
    using Values_t = std::map<std::string, Value>;
 
    // Sets a histogram from its values; a fault found in them, or null.
-   static const char *FillHistogram(TH1 &h, Values_t &values);
+   const char *FillHistogram(TH1 &h, Values_t &values);
+   // An object read by this reader passes to holder, which deletes it
+   // from now on; false for one that is not the reader's (already taken,
+   // or null) or was not read inside holder's record.
+   Bool_t Adopt(const TObject &holder, TObject *obj);
+   // Deletes obj, read inside holder's record for holder's use only,
+   // unless something refers to it.
+   void Discard(const TObject &holder, TObject &obj);
+   // Whether obj was read inside holder's record (after holder began).
+   Bool_t ReadInside(const TObject &holder, const TObject *obj) const;
+   // Whether obj was read from a TObjArray (held as a TList here).
+   Bool_t IsObjArray(const TObject *obj) const;
 
    // For readers of their own classes (TTree): reads that stay inside
    // the record, run by Guard, which is false once one has failed (ROOT's
@@ -101,9 +121,23 @@ public:
 
 private:
    struct Failure {};
+   struct Fill; // the setters of each class from its values
    void Need(std::size_t n);
-   // An object behind a TObject pointer: null, a reference or a new object.
-   std::unique_ptr<TObject> ReadObjectAny(TObject *&ref);
+   // An object behind a TObject pointer: null, a reference or a new object
+   // (the reader's until adopted).
+   TObject *ReadObjectAny();
+   // A new object of the class, streamed and set; the reader's.
+   TObject *ReadNew(const std::string &className, UInt_t objectTag);
+   // TObjArray::Streamer's form, read into a TList of the same name.
+   TObject *ReadObjArray(std::size_t end, UInt_t objectTag);
+   // The pads read get the primitives they may delete; the rest stays the
+   // reader's. On failure nothing is taken and everything is deleted.
+   void SettleOwnership(TObject &top);
+   // The objects read inside the list, and inside the lists among them.
+   void OwnItems(TList &list);
+   // Out of the pool: the caller owns obj (false if the pool had it not).
+   Bool_t Release(TObject *obj);
+   void DeleteAll();
    // The members of obj's class (version and byte count first), into values.
    void StreamIn(TObject &obj, Values_t &values, const std::string &prefix);
    Value &Put(const char *name);
@@ -115,6 +149,15 @@ private:
    Int_t fTagOffset;
    std::map<UInt_t, std::string> fClassTags;
    std::map<UInt_t, TObject *> fObjectTags;
+   std::vector<std::unique_ptr<TObject>> fPool; // read, not yet adopted
+   std::map<const TObject *, std::size_t> fReadOrder; // of every object read
+   std::size_t fReadCount = 0;
+   std::set<const TObject *> fReferenced; // objects met again through a reference
+   static constexpr Int_t kMaxDepth = 1000; // objects inside objects
+   Int_t fDepth = 0;
+   std::vector<TPad *> fPads;
+   std::vector<const TObject *> fObjArrays;
+   std::map<const TObject *, Int_t> fObjArraySlots;
    Values_t *fValues = nullptr;
    std::string fPrefix;
 };

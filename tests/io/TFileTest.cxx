@@ -4,17 +4,23 @@
 // records refused; and a file that cannot be written is not there.
 #include "ScratchDir.h"
 
+#include "TBufferJSON.h"
 #include "TCanvas.h"
+#include "TColor.h"
+#include "TF1.h"
 #include "TError.h"
 #include "TFile.h"
 #include "TGraph.h"
 #include "TH1D.h"
 #include "TH1F.h"
 #include "TH2D.h"
+#include "THStack.h"
 #include "TKey.h"
+#include "TLegend.h"
 #include "TLeaf.h"
 #include "TList.h"
 #include "TMemberReader.h"
+#include "TPaveText.h"
 #include "TROOT.h"
 #include "TSystem.h"
 #include "TTree.h"
@@ -328,10 +334,33 @@ TEST(TFileRoundTrip, CorruptRecordsGiveNoObject)
       std::istringstream table("1 2\n3 4\n");
       tree.ReadStream(table, "a/D:b/I");
       out.WriteTObject(&tree);
+      // A canvas of pads, references to objects read before and lists of
+      // every kind: a corrupt byte anywhere in it still gives no object.
+      TCanvas canvas("c", "c", 300, 200);
+      canvas.Divide(2, 1);
+      canvas.cd(1);
+      h.Draw();
+      auto *stack = new THStack("s", "s");
+      stack->SetBit(TObject::kCanDelete);
+      stack->Add(&h, "hist");
+      stack->Draw("nostack");
+      auto *legend = new TLegend(0.5, 0.5, 0.9, 0.9, "Legend");
+      legend->SetBit(TObject::kCanDelete);
+      legend->AddEntry(&h, "h", "l");
+      legend->Draw();
+      auto *f = new TF1("f", "[DoseTumeur]", 0, 3);
+      f->SetBit(TObject::kCanDelete);
+      f->Draw("same");
+      canvas.cd(2);
+      auto *notes = new TPaveText(0.1, 0.1, 0.5, 0.5, "NDC");
+      notes->SetBit(TObject::kCanDelete);
+      notes->AddText("a line");
+      notes->Draw();
+      out.WriteTObject(&canvas);
       out.Close();
    }
    TFile in(name.c_str());
-   for (const char *keyname : {"h", "t"}) {
+   for (const char *keyname : {"h", "t", "c"}) {
       SCOPED_TRACE(keyname);
       TKey *key = in.FindKey(keyname);
       ASSERT_NE(key, nullptr);
@@ -359,6 +388,157 @@ TEST(TFileRoundTrip, CorruptRecordsGiveNoObject)
    }
    EXPECT_EQ(TMemberReader("", 0).ReadObject("TCanvasOfNoKind"), nullptr);
    TH1::AddDirectory(kTRUE);
+}
+
+// References that point back at their holder: a histogram among its own
+// functions, pads drawn in each other, a list read for its graph drawn
+// again. Ownership follows the nesting of
+// the records, so the object read back owns nothing twice and holds no
+// cycle of pads: it is written as JSON and deleted like any other.
+TEST(TFileRoundTrip, ReferencesToTheirHolderMakeNoCycle)
+{
+   TH1::AddDirectory(kFALSE);
+   gROOT->SetBatch(kTRUE);
+   ScratchDir dir;
+   const std::string name = dir.File("cycles.root");
+   {
+      TFile out(name.c_str(), "RECREATE", "", 0);
+      TH1F h("self", "self", 3, 0, 3);
+      h.GetListOfFunctions()->Add(&h);
+      out.WriteTObject(&h);
+      h.GetListOfFunctions()->Remove(&h);
+      TCanvas canvas("cycle", "cycle", 300, 200);
+      canvas.Divide(1, 1);
+      auto *outer = static_cast<TPad *>(canvas.GetPad(1));
+      outer->cd();
+      auto *inner = new TPad("inner", "inner", 0.1, 0.1, 0.9, 0.9);
+      inner->Draw();
+      inner->GetListOfPrimitives()->Add(outer);
+      // A graph's list of functions, which the reader empties into the
+      // graph's own, drawn again after the graph.
+      TGraph graph(2);
+      graph.GetListOfFunctions()->Add(new TF1("g", "1", 0, 1));
+      outer->GetListOfPrimitives()->Add(&graph);
+      outer->GetListOfPrimitives()->Add(graph.GetListOfFunctions());
+      out.WriteTObject(&canvas);
+      inner->GetListOfPrimitives()->Remove(outer);
+      outer->GetListOfPrimitives()->Remove(graph.GetListOfFunctions());
+      outer->GetListOfPrimitives()->Remove(&graph);
+      out.Close();
+   }
+   TFile in(name.c_str());
+   for (const char *key : {"self", "cycle"}) {
+      SCOPED_TRACE(key);
+      std::unique_ptr<TObject> read(in.Get(key));
+      ASSERT_NE(read, nullptr);
+      EXPECT_GT(TBufferJSON::ToJSON(read.get()).Length(), 0);
+   }
+   std::unique_ptr<TH1F> self(in.Get<TH1F>("self"));
+   ASSERT_NE(self, nullptr);
+   EXPECT_EQ(self->GetListOfFunctions()->FindObject(self.get()), nullptr);
+   std::unique_ptr<TCanvas> cycle(in.Get<TCanvas>("cycle"));
+   ASSERT_NE(cycle, nullptr);
+   auto *outer = dynamic_cast<TPad *>(cycle->GetListOfPrimitives()->First());
+   ASSERT_NE(outer, nullptr);
+   auto *inner = dynamic_cast<TPad *>(outer->GetListOfPrimitives()->First());
+   ASSERT_NE(inner, nullptr);
+   EXPECT_EQ(inner->GetMother(), outer);
+   EXPECT_EQ(outer->GetMother(), cycle.get());
+   EXPECT_EQ(inner->GetListOfPrimitives()->FindObject(outer), nullptr);
+   auto *graph = dynamic_cast<TGraph *>(outer->GetListOfPrimitives()->At(1));
+   ASSERT_NE(graph, nullptr);
+   EXPECT_NE(graph->GetListOfFunctions()->FindObject("g"), nullptr);
+   EXPECT_EQ(outer->GetListOfPrimitives()->GetSize(), 2);
+   TH1::AddDirectory(kTRUE);
+}
+
+// The colours saved with a canvas are defined again, each at its place in
+// the saved table: one whose number is not its place (a corrupt record's,
+// here 2^31 - 1) is not made, rather than a colour table of that size.
+TEST(TFileRoundTrip, SavedColoursAreDefinedAtTheirPlaceOnly)
+{
+   gROOT->SetBatch(kTRUE);
+   ScratchDir dir;
+   const std::string name = dir.File("colours.root");
+   const Int_t number = TColor::GetHighestIndex() + 7;
+   new TColor(number, 0.25f, 0.5f, 0.75f, "probe");
+   {
+      TFile out(name.c_str(), "RECREATE", "", 0);
+      TCanvas canvas("colours", "colours", 300, 200);
+      out.WriteTObject(&canvas);
+      out.Close();
+   }
+   TFile in(name.c_str());
+   TKey *key = in.FindKey("colours");
+   ASSERT_NE(key, nullptr);
+   std::string record;
+   ASSERT_TRUE(in.ReadObjectBuffer(*key, record));
+   TColor::GetColorByIndex(number)->SetRGB(1, 1, 1);
+   std::unique_ptr<TObject> read(TMemberReader(record, key->GetKeylen()).ReadObject("TCanvas"));
+   ASSERT_NE(read, nullptr);
+   EXPECT_EQ(TColor::GetColorByIndex(number)->GetGreen(), 0.5f);
+   // The probe's number follows its name and its empty title.
+   const std::size_t at = record.find(std::string("\x05probe\x00", 7));
+   ASSERT_NE(at, std::string::npos);
+   for (std::size_t i = 0; i < 4; ++i) record[at + 7 + i] = i == 0 ? '\x7f' : '\xff';
+   read.reset(TMemberReader(record, key->GetKeylen()).ReadObject("TCanvas"));
+   EXPECT_NE(read, nullptr);
+   EXPECT_LT(TColor::GetHighestIndex(), number + 1);
+}
+
+// Records of lists nested deep, as TList::Streamer writes them (each
+// list's one item the next list, its class a reference to the first): a
+// hundred levels read back, a hundred thousand give ROOT's error and no
+// object, not the end of the stack.
+std::string NestedLists(Int_t depth)
+{
+   auto big = [](std::string &out, UInt_t value, Int_t bytes) {
+      for (Int_t i = bytes - 1; i >= 0; --i) out.push_back(char((value >> (8 * i)) & 0xff));
+   };
+   const UInt_t kCount = 0x40000000;
+   // The size of the list object at each depth, the innermost (no item) last.
+   std::vector<UInt_t> size(std::size_t(depth) + 1);
+   size[std::size_t(depth)] = 21;
+   for (Int_t k = depth - 1; k >= 0; --k)
+      size[std::size_t(k)] = 21 + (k == 0 ? 14 : 8) + size[std::size_t(k) + 1] + 1;
+   std::string record;
+   for (Int_t k = 0; k <= depth; ++k) {
+      if (k > 0) {
+         // The pointer to the list: its byte count and class (the name at
+         // the first, position 25 of the record, then references to it).
+         big(record, kCount | ((k == 1 ? 10 : 4) + size[std::size_t(k)]), 4);
+         if (k == 1)
+            record.append("\xff\xff\xff\xffTList", 10);
+         else
+            big(record, 0x80000000 | (25 + 2), 4);
+      }
+      big(record, kCount | (size[std::size_t(k)] - 4), 4);
+      big(record, 5, 2);                 // TList version
+      big(record, 1, 2);                 // TObject version
+      big(record, 0, 4);                 // fUniqueID
+      big(record, 0, 4);                 // fBits
+      record.push_back('\0');            // the name
+      big(record, k < depth ? 1 : 0, 4); // the count
+   }
+   record.append(std::size_t(depth), '\0'); // each item's option
+   return record;
+}
+
+TEST(TFileRoundTrip, DeeplyNestedRecordGivesNoObject)
+{
+   std::unique_ptr<TObject> shallow(TMemberReader(NestedLists(100), 0).ReadObject("TList"));
+   ASSERT_NE(shallow, nullptr);
+   Int_t levels = 0;
+   for (auto *list = dynamic_cast<TList *>(shallow.get()); list && list->GetSize() == 1;
+        list = dynamic_cast<TList *>(list->First()))
+      ++levels;
+   EXPECT_EQ(levels, 100);
+   testing::internal::CaptureStderr();
+   std::unique_ptr<TObject> deep(TMemberReader(NestedLists(100000), 0).ReadObject("TList"));
+   const std::string error = testing::internal::GetCapturedStderr();
+   EXPECT_EQ(deep, nullptr);
+   EXPECT_NE(error.find("Error in <TBufferFile::ReadObjectAny>: objects nested deeper than"), std::string::npos)
+      << error;
 }
 
 // Whole or absent: a file in a directory that cannot take it is refused
