@@ -173,7 +173,13 @@ void TLegend::PaintPrimitives()
    if (GetTextSize() == 0) SetTextSize(gStyle->GetLegendTextSize());
    Double_t textsize = GetTextSize();
    Bool_t autosize = kFALSE;
-   std::vector<Double_t> columnWidths(fNColumns, 0.);
+   // Only the columns that hold an entry have a width: the others add
+   // nothing to the sums and no entry is placed after them, so a column
+   // count far beyond the entries (a corrupt file's) costs no memory.
+   Int_t nEntries = 0;
+   for (TObject *obj : *fPrimitives)
+      if (!IsHeader(*static_cast<TLegendEntry *>(obj))) ++nEntries;
+   std::vector<Double_t> columnWidths(std::size_t(std::max(1, std::min(fNColumns, nEntries))), 0.);
 
    if (textsize == 0) {
       autosize = kTRUE;

@@ -15,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <new>
 #include <string>
 
 namespace {
@@ -494,4 +499,41 @@ TEST_F(GrafPaint, DeletedObjectsLeaveTheLegendsOfTheirPad)
    EXPECT_EQ(fCanvas->GetListOfPrimitives()->GetSize(), 1);
    Paint();
    EXPECT_EQ(Of("text").size(), 1u);
+}
+
+// A column count far beyond the entries (as a corrupt file may hold) lays
+// the entries out on one row, left to right, at no cost of its own.
+TEST_F(GrafPaint, LegendWithFarMoreColumnsThanEntries)
+{
+   auto *line = Owned(new TLine(0, 0, 1, 1));
+   auto *legend = Owned(new TLegend(0.1, 0.2, 0.9, 0.6));
+   legend->AddEntry(line, "left", "l");
+   legend->AddEntry(line, "right", "l");
+   legend->SetNColumns(1 << 30);
+   EXPECT_EQ(legend->GetNRows(), 1);
+   legend->Draw();
+   // a width per column would need 8 GB: the address space is held to
+   // 1 GB more than the process has
+   long pages = 0;
+   std::ifstream("/proc/self/statm") >> pages;
+   rlimit saved{};
+   ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
+   rlimit limited = saved;
+   limited.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 30);
+   if (saved.rlim_cur != RLIM_INFINITY && saved.rlim_cur < limited.rlim_cur) limited.rlim_cur = saved.rlim_cur;
+   ASSERT_EQ(setrlimit(RLIMIT_AS, &limited), 0);
+   bool painted = false;
+   try {
+      Paint();
+      painted = true;
+   } catch (const std::bad_alloc &) {
+   }
+   setrlimit(RLIMIT_AS, &saved);
+   ASSERT_TRUE(painted);
+   const std::vector<Primitive> texts = Of("text");
+   ASSERT_EQ(texts.size(), 2u);
+   EXPECT_EQ(texts[0].fText, "left");
+   EXPECT_EQ(texts[1].fText, "right");
+   EXPECT_EQ(texts[0].fY[0], texts[1].fY[0]);
+   EXPECT_LT(texts[0].fX[0], texts[1].fX[0]);
 }
