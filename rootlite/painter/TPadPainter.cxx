@@ -357,13 +357,21 @@ Double_t TPadPainter::NDCToPixelX(Double_t u) const { return fPadX + u * fPadW; 
 
 Double_t TPadPainter::NDCToPixelY(Double_t v) const { return fPadBottom - v * fPadH; }
 
+namespace {
+// Snap's rule, for a surface and an offset from the pixel's edge (0, or
+// 0.5 for the centre) looked up once: on images whole pixels, else as is.
+Double_t SnapTo(Double_t p, Bool_t raster, Double_t offset)
+{
+   return raster ? std::floor(p + 0.5) + offset : p;
+}
+} // namespace
+
+// The offset of a stroke's coordinates: pixel centres for odd line widths.
+Double_t TPadPainter::StrokeOffset() const { return (std::max<Int_t>(1, GetLineWidth()) % 2) ? 0.5 : 0; }
+
 Double_t TPadPainter::Snap(Double_t p, Bool_t stroke) const
 {
-   if (!IsRaster()) return p;
-   const Double_t r = std::floor(p + 0.5);
-   if (!stroke) return r;
-   const Int_t w = std::max<Int_t>(1, GetLineWidth());
-   return (w % 2) ? r + 0.5 : r;
+   return SnapTo(p, IsRaster(), stroke ? StrokeOffset() : 0);
 }
 
 void TPadPainter::ApplyColor(Color_t color)
@@ -402,7 +410,12 @@ Bool_t TPadPainter::ApplyLine()
 void TPadPainter::StrokePolyline(Int_t n, const Double_t *px, const Double_t *py, Bool_t close)
 {
    if (n < 2) return;
-   const Bool_t joins = !IsRaster() && n == 2 && !close && fStrokePending && fPendingColor == GetLineColor() &&
+   const Bool_t raster = IsRaster();
+   // On paper, lines of one look that follow one another (an axis's ticks)
+   // are stroked together, as one path of several pieces, when something
+   // else is drawn or the look changes.
+   const Bool_t joinable = !raster && n == 2 && !close;
+   const Bool_t joins = joinable && fStrokePending && fPendingColor == GetLineColor() &&
                         fPendingWidth == GetLineWidth() && fPendingStyle == GetLineStyle();
    if (!joins) {
       FlushStroke();
@@ -410,9 +423,8 @@ void TPadPainter::StrokePolyline(Int_t n, const Double_t *px, const Double_t *py
       cairo_new_path(fCr);
    }
    // Snap(p, kTRUE) for every point, with the surface and width looked up once
-   const Bool_t raster = IsRaster();
-   const Double_t centre = (std::max<Int_t>(1, GetLineWidth()) % 2) ? 0.5 : 0;
-   auto snap = [raster, centre](Double_t p) { return raster ? std::floor(p + 0.5) + centre : p; };
+   const Double_t offset = StrokeOffset();
+   auto snap = [raster, offset](Double_t p) { return SnapTo(p, raster, offset); };
    Double_t lastX = snap(px[0]), lastY = snap(py[0]);
    cairo_move_to(fCr, lastX, lastY);
    // A point inside a horizontal or vertical run that goes on in the same
@@ -434,13 +446,10 @@ void TPadPainter::StrokePolyline(Int_t n, const Double_t *px, const Double_t *py
       y = ny;
    }
    if (close) cairo_close_path(fCr);
-   if (IsRaster() || n != 2 || close) {
+   if (!joinable) {
       cairo_stroke(fCr);
       return;
    }
-   // On paper, lines of one look that follow one another (an axis's ticks)
-   // are stroked together, as one path of several pieces, when something
-   // else is drawn or the look changes.
    fStrokePending = kTRUE;
    fPendingColor = GetLineColor();
    fPendingWidth = GetLineWidth();

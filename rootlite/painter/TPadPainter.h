@@ -75,6 +75,7 @@ private:
    // On images, coordinates on whole pixels (stroke: pixel centres for odd
    // line widths), as X11 draws.
    Double_t Snap(Double_t p, Bool_t stroke) const;
+   Double_t StrokeOffset() const;
    Bool_t ApplyLine();
    void ApplyColor(Color_t color);
    void StrokePolyline(Int_t n, const Double_t *px, const Double_t *py, Bool_t close);
